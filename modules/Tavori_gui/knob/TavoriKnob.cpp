@@ -96,7 +96,6 @@ Knob::Knob()
     setTextBoxStyle (NoTextBox, true, 0, 0);
     setRange (0.0, 1.0, 0.001);
     setLookAndFeel (&lookAndFeel);
-    onDragEnd = [this] { setDragging (false); };
 }
 
 Knob::~Knob()
@@ -108,6 +107,13 @@ void Knob::mouseDrag (const juce::MouseEvent& e)
 {
     juce::Slider::mouseDrag (e);
     setDragging (true);
+}
+
+// An override rather than onDragEnd: that callback is left to whoever binds the knob, and a
+// knob destroyed mid-drag is not called back once its own members are gone.
+void Knob::stoppedDragging()
+{
+    setDragging (false);
 }
 
 void Knob::setDragging (bool dragging)

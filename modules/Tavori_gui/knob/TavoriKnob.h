@@ -40,6 +40,7 @@ public:
     ~Knob() override;
 
     void mouseDrag (const juce::MouseEvent&) override;
+    void stoppedDragging() override;
 
 private:
     void setDragging (bool dragging);
