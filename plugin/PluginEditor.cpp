@@ -76,6 +76,9 @@ LumikerWhirlaneAudioProcessorEditor::LumikerWhirlaneAudioProcessorEditor (Lumike
 LumikerWhirlaneAudioProcessorEditor::~LumikerWhirlaneAudioProcessorEditor()
 {
     writeInternalSetting();
+    // First, while every control still exists: a drag cut short by the closing window
+    // still ends its gesture.
+    bindings.clear();
     stopTimer();
     setLookAndFeel (nullptr);
     dismissModalComponent();
@@ -111,7 +114,7 @@ void LumikerWhirlaneAudioProcessorEditor::createSwitch()
     onSwitch_->setImage (decodeImage (LumikerWhirlaneImages::bypass_png, LumikerWhirlaneImages::bypass_pngSize));
     onSwitch_->setToggleState (isOn (*processor.onBypass), juce::dontSendNotification);
     onSwitch_->setHitAreaRect (Bitmap::Switch::hitWidth, Bitmap::Switch::hitHeight);
-    onSwitch_->onClick = [this] { *processor.onBypass = onSwitch_->getToggleState(); };
+    bind (*onSwitch_, *processor.onBypass);
 }
 
 void LumikerWhirlaneAudioProcessorEditor::createFaders()
@@ -131,7 +134,7 @@ void LumikerWhirlaneAudioProcessorEditor::createFaders()
     rateSyncKnob_ = std::make_unique<TavoriModDelaySyncVerticalSlider> ("rateSyncKnob_");
     effectContainer_->addChildComponent (*rateSyncKnob_);
     setUpFader (*rateSyncKnob_, handle, syncFaderValue(), defaultSyncFaderValue);
-    rateSyncKnob_->onValueChange = [this] { *processor.rateSync = juce::roundToInt (rateSyncKnob_->getValue() * 18.0); };
+    bind (*rateSyncKnob_, *processor.rateSync, [this] (double value) { *processor.rateSync = juce::roundToInt (value * 18.0); });
     showRateFader();
 
     addFader (depthKnob_, "depthKnob_", *processor.depth);
@@ -167,7 +170,7 @@ void LumikerWhirlaneAudioProcessorEditor::bindFloatFader (TavoriVerticalSlider& 
     // The bubble reads as the host shows the parameter: its text, then its unit.
     juce::AudioProcessorParameter& shown = parameter;
     fader.textFromValueFunction = [&shown] (double v) { return shown.getText ((float) v, 0) + shown.getLabel(); };
-    fader.onValueChange = [&fader, &parameter] { parameter = (float) fader.getValue(); };
+    bind (fader, parameter);
 }
 
 void LumikerWhirlaneAudioProcessorEditor::createSettingsStrip()
@@ -181,18 +184,11 @@ void LumikerWhirlaneAudioProcessorEditor::createSettingsStrip()
 
 void LumikerWhirlaneAudioProcessorEditor::bindSettingsStrip()
 {
-    const auto bindToggle = [] (SettingsStrip::Toggle& toggle, juce::AudioParameterBool& parameter)
-    {
-        auto& button = *toggle.button;
-        button.onClick = [&button, &parameter] { parameter = button.getToggleState(); };
-    };
-    bindToggle (*settingsPanel->syncToggle, *processor.syncOn);
-    bindToggle (*settingsPanel->stereoToggle, *processor.stereoOn);
-    bindToggle (*settingsPanel->reverseToggle, *processor.reverseOn);
-    bindToggle (*settingsPanel->crossoverShiftToggle, *processor.crossoverShiftOn);
-
-    auto& knob = *settingsPanel->widthKnob;
-    knob.onValueChange = [&knob, this] { *processor.width = (float) knob.getValue(); };
+    bind (*settingsPanel->syncToggle->button, *processor.syncOn);
+    bind (*settingsPanel->stereoToggle->button, *processor.stereoOn);
+    bind (*settingsPanel->reverseToggle->button, *processor.reverseOn);
+    bind (*settingsPanel->crossoverShiftToggle->button, *processor.crossoverShiftOn);
+    bind (*settingsPanel->widthKnob, *processor.width);
 }
 
 void LumikerWhirlaneAudioProcessorEditor::refreshSettingsStrip()

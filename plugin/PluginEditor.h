@@ -5,6 +5,7 @@
 #include <Tavori_lumiker/Tavori_lumiker.h>
 
 #include "plugin/EffectContainer.h"
+#include "plugin/GestureBinding.h"
 #include "plugin/PluginProcessor.h"
 #include "plugin/PluginSettings.h"
 #include "widgets/Tavori4StateButton3PDTShadow.h"
@@ -79,6 +80,11 @@ private:
     void createTopPanel();
     void setUpFader (TavoriVerticalSlider& fader, const juce::Image& handle, double value, double doubleClickValue);
     void bindFloatFader (TavoriVerticalSlider& fader, juce::AudioParameterFloat& parameter);
+    template <typename... Args>
+    void bind (Args&&... args)
+    {
+        bindings.push_back (std::make_unique<GestureBinding> (std::forward<Args> (args)...));
+    }
     void createSettingsStrip();
     void bindSettingsStrip();
     void refreshSettingsStrip();
@@ -88,6 +94,9 @@ private:
     double syncFaderValue() const;
     juce::Rectangle<int> initialSize() const;
     static void dismissModalComponent();
+
+    // Every control's tie to its parameter.
+    std::vector<std::unique_ptr<GestureBinding>> bindings;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LumikerWhirlaneAudioProcessorEditor)
 };

@@ -8,6 +8,8 @@ packages=(
     juce-modules-source
     libfreetype-dev libfontconfig1-dev libasound2-dev libx11-dev libxrandr-dev libxinerama-dev
     libxcursor-dev libxext-dev libxcomposite-dev libgl-dev
+    # Real mouse input for the hosted window tests.
+    libxtst-dev
     zlib1g-dev libpng-dev libjpeg-dev libflac-dev libogg-dev libvorbis-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
