@@ -171,19 +171,19 @@ TEST_F (PageTest, CopyArrowPointsFromTheLiveChannel)
     }
 }
 
+// The live letter is white, under the mouse too; the other one brightens under the mouse.
 TEST_F (PageTest, ButtonTextColourShowsStateAndHover)
 {
-    const auto grey = Tavori::Colours::graniteGray;
     struct Case
     {
         bool on, hover;
         juce::Colour expected;
     };
     const Case cases[] = {
-        { false, false, grey.darker (0.5f) },
+        { false, false, juce::Colour (0xff6e6d6d) },
         { true, false, juce::Colours::white },
-        { false, true, grey },
-        { true, true, grey },
+        { false, true, juce::Colour (0xffa5a4a4) },
+        { true, true, juce::Colours::white },
     };
 
     const auto page = openPage (0);
@@ -197,4 +197,31 @@ TEST_F (PageTest, ButtonTextColourShowsStateAndHover)
         page->lookAndFeel.drawButtonText (g, button, c.hover, false);
         EXPECT_EQ (strongestPixel (image, image.getBounds()), c.expected);
     }
+}
+
+// As painted in the top bar's black: under the mouse the live letter still stands out from
+// the other one, however the mouse got there.
+TEST_F (PageTest, LiveLetterStaysReadableUnderTheMouse)
+{
+    const auto page = openPage (1);
+    const auto letterInk = [&] (int index, juce::Button::ButtonState state)
+    {
+        auto& button = *page->buttons[(size_t) index];
+        button.setState (state);
+        juce::Image image (juce::Image::ARGB, page->getWidth(), page->getHeight(), true);
+        juce::Graphics g (image);
+        g.fillAll (juce::Colours::black);
+        page->paintEntireComponent (g, true);
+        button.setState (juce::Button::buttonNormal);
+        float brightest = 0.0f;
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = button.getX(); x < button.getRight(); ++x)
+                brightest = juce::jmax (brightest, image.getPixelAt (x, y).getPerceivedBrightness());
+        return brightest;
+    };
+
+    const auto liveHovered = letterInk (1, juce::Button::buttonOver);
+    EXPECT_GT (liveHovered, 0.95f) << "white on black";
+    EXPECT_GT (liveHovered - letterInk (0, juce::Button::buttonOver), 0.2f) << "both under the mouse";
+    EXPECT_GT (liveHovered - letterInk (0, juce::Button::buttonNormal), 0.2f);
 }

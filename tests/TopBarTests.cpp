@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "plugin/PluginEditor.h"
@@ -313,25 +314,51 @@ TEST_F (TopBarTest, CopyThenSwitchShowsTheCopiedValuesUnderTheOtherPreset)
     EXPECT_EQ (combo().getText(), "b*");
 }
 
-TEST_F (TopBarTest, ProgramChangeReselectsThePresetAndTheArrowOnly)
+// Whatever makes channel B live behind the editor's back, the next tick lights "B", points
+// the copy arrow from B and selects B's preset.
+TEST_F (TopBarTest, LettersArrowAndPresetFollowTheLiveChannel)
 {
     writePreset ("a.lwhlp", 0.25f);
     writePreset ("b.lwhlp", 0.75f);
-    auto& top = open();
-    top.updateUI();
+
+    // The same program saved once with B live, as a host keeps it.
+    juce::MemoryBlock state, programState;
     auto& program = processor.activeProgram();
     program.presetPath[1] = "b.lwhlp";
     program.activeChannel = 1;
+    processor.getStateInformation (state);
+    processor.getCurrentProgramStateInformation (programState);
+    program.activeChannel = 0;
+    processor.programs[1].presetPath[1] = "b.lwhlp";
+    processor.programs[1].activeChannel = 1;
 
-    processor.programChanged = true;
-    processor.needsCompare = true;
-    top.updateUI();
-    EXPECT_FALSE (processor.programChanged.load());
-    EXPECT_FALSE (processor.needsCompare.load());
-    EXPECT_TRUE (top.page->copyButton->getToggleState());
-    EXPECT_TRUE (top.page->buttons[0]->getToggleState()); // A and B stay as they were
-    // Channel B still holds the defaults, not what b stores.
-    EXPECT_EQ (combo().getText(), "b*");
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        { "program change", [&] { processor.setCurrentProgram (1); } },
+        { "restored state", [&] { processor.setStateInformation (state.getData(), (int) state.getSize()); } },
+        { "loaded program preset", [&] { processor.setCurrentProgramStateInformation (programState.getData(), (int) programState.getSize()); } },
+    };
+    for (const auto& [name, makeBLive] : ways)
+    {
+        SCOPED_TRACE (name);
+        processor.setCurrentProgram (0);
+        processor.activeProgram().activeChannel = 0;
+        auto& top = open();
+        top.updateUI();
+        ASSERT_TRUE (top.page->buttons[0]->getToggleState());
+
+        makeBLive();
+        ASSERT_EQ (processor.activeProgram().activeChannel.load(), 1);
+        HostRecorder host;
+        processor.addListener (&host);
+        top.updateUI();
+        processor.removeListener (&host);
+
+        EXPECT_TRUE (top.page->buttons[1]->getToggleState());
+        EXPECT_FALSE (top.page->buttons[0]->getToggleState());
+        EXPECT_TRUE (top.page->copyButton->getToggleState()) << "the arrow points from B to A";
+        EXPECT_TRUE (combo().getText().startsWith ("b"));
+        EXPECT_TRUE (host.told.empty()) << "showing the channel switches nothing";
+    }
 }
 
 TEST_F (TopBarTest, SizeMenuSetsTheFourSizes)

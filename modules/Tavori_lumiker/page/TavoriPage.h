@@ -4,7 +4,7 @@ namespace Tavori
 {
 // The A/B page of the top bar: radio buttons "A" and "B" for the current program's two
 // parameter sets, and between them a copy button whose arrow points from the live set to
-// the other one. The top bar wires the buttons to the A/B switch and sets the arrow.
+// the other one. The top bar wires the buttons to the A/B switch and shows the live channel.
 template <typename Processor>
 class Page : public juce::Component
 {
@@ -21,11 +21,12 @@ public:
                         juce::Justification::centred, true);
         }
 
+        // The live letter stays white under the mouse, so it can be told from the other one.
         static juce::Colour textColour (bool isOn, bool isHighlighted)
         {
-            if (isHighlighted)
-                return Colours::graniteGray;
-            return isOn ? juce::Colours::white : Colours::graniteGray.darker (0.5f);
+            if (isOn)
+                return juce::Colours::white;
+            return isHighlighted ? Colours::graniteGray : Colours::graniteGray.darker (0.5f);
         }
     };
 
@@ -70,6 +71,15 @@ public:
         buttons[0]->setBounds (area.removeFromLeft (buttonWidth));
         copyButton->setBounds (area.removeFromLeft (copyWidth));
         buttons[1]->setBounds (area.removeFromLeft (buttonWidth));
+    }
+
+    // Lights the live channel's letter and points the copy arrow away from it (right from A,
+    // left from B), without switching anything.
+    void showLiveChannel (int channel)
+    {
+        const int live = juce::jlimit (0, 1, channel);
+        buttons[(size_t) live]->setToggleState (true, juce::dontSendNotification);
+        copyButton->setToggleState (live != 0, juce::dontSendNotification);
     }
 
     // The live set is copied onto the other one, in the program table only: the host

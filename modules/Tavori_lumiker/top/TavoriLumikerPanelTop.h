@@ -72,9 +72,10 @@ public:
         // Each flag is cleared before its work, so a request that lands meanwhile is kept.
         if (processor.programChanged.exchange (false))
         {
+            // The live channel may have changed with the program or a restored state.
             const auto& program = processor.activeProgram();
             presetList->setSelectedPreset (program.livePresetPath());
-            page->copyButton->setToggleState (program.activeChannel != 0, juce::dontSendNotification);
+            page->showLiveChannel (program.activeChannel);
         }
 
         if (processor.needsCompare.exchange (false))
@@ -90,7 +91,7 @@ public:
 
         const auto& program = processor.activeProgram();
         presetList->setSelectedPreset (program.presetPath[juce::jlimit (0, 1, channel)]);
-        page->copyButton->setToggleState (channel != 0, juce::dontSendNotification);
+        page->showLiveChannel (channel);
     }
 
     Processor& processor;
