@@ -234,6 +234,54 @@ TEST_F (EditorTest, InitialSizeComesFromScaleOrTheSettingsFile)
     EXPECT_EQ (editor->getHeight(), 1300);
 }
 
+// Width and height each have their own limits (375 ... 1060 wide, 460 ... 1300 high): a
+// stored size is brought into them, the window opens at that size and closing writes it back.
+TEST_F (EditorTest, StoredDefaultSizeIsKeptWithinEachDimensionsOwnLimits)
+{
+    struct Case
+    {
+        int storedWidth, storedHeight, width, height;
+    };
+    const Case cases[] = {
+        { 1200, 1300, 1060, 1300 }, // wider than the widest window, not than the tallest
+        { 300, 460, 375, 460 },
+        { 400, 491, 400, 491 },     // narrower than the lowest window may be, but a valid width
+        { 978, 1200, 978, 1200 },   // higher than the widest window may be, but a valid height
+        { 1060, 1400, 1060, 1300 },
+        { 375, 400, 375, 460 },
+    };
+    // The settings file as written by hand, and as read back without any limits.
+    const auto storedSize = []
+    {
+        const auto document = juce::parseXML (PluginSettings::settingsFile());
+        auto* plugin = document != nullptr ? document->getChildByName ("PluginProperties") : nullptr;
+        if (plugin == nullptr)
+            return juce::Point<int>();
+        return juce::Point<int> (plugin->getIntAttribute ("defaultWidth"), plugin->getIntAttribute ("defaultHeight"));
+    };
+    const auto storeSize = [] (int width, int height)
+    {
+        PluginSettings::settingsFile().replaceWithText (
+            "<tavoriPluginProperty><PluginProperties defaultWidth=\"" + juce::String (width) + "\" defaultHeight=\""
+            + juce::String (height) + "\"/><PresetProperties v100Copied=\"true\"/></tavoriPluginProperty>");
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.storedWidth) + " x " + juce::String (c.storedHeight));
+        editor.reset();
+        storeSize (c.storedWidth, c.storedHeight);
+        processor.uiScale = 0.0f; // opens at the stored default size
+        editor = std::make_unique<LumikerWhirlaneAudioProcessorEditor> (processor);
+        // The window keeps its fixed ratio, which may move a side by a pixel.
+        EXPECT_NEAR (editor->getWidth(), c.width, 1);
+        EXPECT_NEAR (editor->getHeight(), c.height, 1);
+
+        editor.reset();
+        EXPECT_EQ (storedSize(), juce::Point<int> (c.width, c.height));
+    }
+}
+
 TEST_F (EditorTest, ClosingWritesTheSettingsFile)
 {
     editor.reset();

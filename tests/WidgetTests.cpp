@@ -87,17 +87,20 @@ TEST (VerticalSlider, ReportsOnlyGesturesThatChangedTheValue)
 
 TEST (SyncSlider, StepsThroughNineteenDivisions)
 {
+    // Longest first; D dotted, T triplet.
+    const char* const divisions[] = { "8/1",  "4/1", "2/1",  "1/1",   "1/2D", "1/2",   "1/2T",  "1/4D", "1/4", "1/4T",
+                                      "1/8D", "1/8", "1/8T", "1/16D", "1/16", "1/16T", "1/32D", "1/32", "1/32T" };
     TavoriModDelaySyncVerticalSlider fader ("rateSyncKnob_");
-    const struct { double value; const char* text; } cases[] = {
-        { 0.0, "8/1" }, { 1.0 / 18.0, "4/1" }, { 3.0 / 18.0, "1/1" }, { 0.5, "1/4T" }, { 1.0, "1/32T" }, { -0.1, "" }, { 1.1, "" }
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ (fader.getTextFromValue (c.value), c.text) << "value " << c.value;
+    for (int step = 0; step < 19; ++step)
+    {
+        // Less than half a step off either way, the fader snaps to the step.
+        fader.setValue (step / 18.0 + (step % 2 == 0 ? 0.025 : -0.025));
+        EXPECT_NEAR (fader.getValue(), step / 18.0, 1.0e-5) << "step " << step;
+        EXPECT_EQ (fader.getTextFromValue (fader.getValue()), divisions[step]) << "step " << step;
+    }
 
-    fader.setValue (1.0);
-    EXPECT_EQ (fader.getTextFromValue (fader.getValue()), "1/32T") << "the top position is the last division";
-    fader.setValue (0.52);
-    EXPECT_NEAR (fader.getValue(), 9.0 / 18.0, 1.0e-6) << "values snap to the 19 positions";
+    for (const double outside : { -0.1, 1.1 })
+        EXPECT_EQ (fader.getTextFromValue (outside), "") << "value " << outside;
 }
 
 namespace
