@@ -472,33 +472,42 @@ TEST_F (Vst3EditorGestures, ClosingTheWindowMidDragEndsTheGesture)
     EXPECT_EQ (events->unbalanced(), "");
 }
 
-// An A/B switch, a program change and a restored state tell the host every new value and
-// open no gesture.
+// An A/B switch, a program change and a restored state tell the host each new value once,
+// outside any gesture.
 TEST_F (Vst3EditorGestures, WholeSetReplacementsOpenNoGesture)
 {
     auto& plugin = host->plugin();
     juce::MemoryBlock state;
     plugin.getStateInformation (state);
     auto& depth = parameter ("depth");
+    const char* const names[] = { "onBypass", "reverseOn", "rate",  "rateSync", "depth",    "distance", "intensity",
+                                  "crossoverShiftOn", "crossoverFreq", "mix", "level", "width", "stereoOn", "syncOn" };
 
-    const std::pair<const char*, std::function<void()>> replacements[] = {
-        { "A/B switch", [&] { click (Spot::channelB); } },
-        { "program change", [&] { plugin.setCurrentProgram (1); } },
-        { "restored state", [&] { plugin.setStateInformation (state.getData(), (int) state.getSize()); } },
-    };
-    for (const auto& [name, replace] : replacements)
+    struct Replacement
     {
-        SCOPED_TRACE (name);
-        events->clear();
+        const char* name;
+        std::function<void()> replace;
+        const char* heard; // by each parameter
+    };
+    const Replacement replacements[] = {
+        { "A/B switch", [&] { click (Spot::channelB); }, "v" },
+        { "program change", [&] { plugin.setCurrentProgram (1); }, "v" },
+        // After loading a state, JUCE's host reads every parameter back once more.
+        { "restored state", [&] { plugin.setStateInformation (state.getData(), (int) state.getSize()); }, "vv" },
+    };
+    for (const auto& r : replacements)
+    {
+        SCOPED_TRACE (r.name);
         depth.setValueNotifyingHost (0.125f); // so every replacement changes at least this value
         events->clear();
 
-        replace();
+        r.replace();
         settle();
 
-        EXPECT_EQ (events->unbalanced(), "");
-        EXPECT_EQ (events->of (depth).find_first_of ("be"), std::string::npos) << events->of (depth);
-        EXPECT_NE (events->of (depth).find ('v'), std::string::npos) << "the host hears the new value";
+        for (const auto* name : names)
+            EXPECT_EQ (events->of (parameter (name)), r.heard) << name;
+        for (auto* any : plugin.getParameters())
+            EXPECT_EQ (events->of (*any).find_first_of ("be"), std::string::npos) << any->getName (100);
         EXPECT_NE (depth.getValue(), 0.125f);
     }
 }
