@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "plugin/PluginEditor.h"
 #include "tests/GuiTestSupport.h"
 
@@ -12,8 +15,11 @@ struct HostNotifications : juce::AudioProcessorListener
     {
         ++changes[index];
         lastValue[index] = value;
+        events[index] += 'v';
     }
     void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+    void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int index) override { events[index] += 'b'; }
+    void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int index) override { events[index] += 'e'; }
     int total() const
     {
         int sum = 0;
@@ -23,6 +29,8 @@ struct HostNotifications : juce::AudioProcessorListener
     }
     std::map<int, int> changes;
     std::map<int, float> lastValue;
+    // Per parameter, in order: b (gesture begins), v (value), e (gesture ends).
+    std::map<int, std::string> events;
 };
 
 enum ParameterIndex
@@ -118,6 +126,22 @@ TEST_F (EditorTest, SwitchClickTogglesOnBypassAndTellsTheHost)
     EXPECT_FALSE (processor.onBypass->get());
     EXPECT_EQ (host.changes[onBypassIndex], 1);
     EXPECT_EQ (host.lastValue[onBypassIndex], 0.0f);
+}
+
+// Keys (a focused toggle's Return, a fader's arrows) write outside any drag: each write is a
+// gesture of its own.
+TEST_F (EditorTest, KeyWritesAreGesturesOfTheirOwn)
+{
+    juce::Component& toggle = *editor->settingsPanel->syncToggle->button;
+    ASSERT_TRUE (toggle.keyPressed (juce::KeyPress (juce::KeyPress::returnKey)));
+    pumpMessages();
+    EXPECT_EQ (host.events[syncOnIndex], "bve");
+
+    auto& fader = *editor->depthKnob_;
+    ASSERT_TRUE (fader.keyPressed (juce::KeyPress (juce::KeyPress::upKey)));
+    ASSERT_TRUE (fader.keyPressed (juce::KeyPress (juce::KeyPress::upKey)));
+    EXPECT_EQ (host.events[depthIndex], "bvebve");
+    EXPECT_EQ (host.events.size(), 2u) << "nothing else was written";
 }
 
 TEST_F (EditorTest, HostAutomationReachesControlsOnTheNextTickWithoutWritingBack)
