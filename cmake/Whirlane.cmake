@@ -40,7 +40,8 @@ juce_add_binary_data(tavori_fonts NAMESPACE TavoriFontData HEADER_NAME TavoriFon
 juce_add_binary_data(whirlane_images NAMESPACE LumikerWhirlaneImages HEADER_NAME LumikerWhirlaneImages.h SOURCES
     ${CMAKE_SOURCE_DIR}/resources/images/background.png
     ${CMAKE_SOURCE_DIR}/resources/images/bypass.png
-    ${CMAKE_SOURCE_DIR}/resources/images/slider.png)
+    ${CMAKE_SOURCE_DIR}/resources/images/slider.png
+    ${CMAKE_SOURCE_DIR}/resources/images/syncscale.png)
 juce_add_binary_data(tavori_logo NAMESPACE TavoriLogoData HEADER_NAME TavoriLogoData.h SOURCES
     ${CMAKE_SOURCE_DIR}/resources/images/logo.png)
 set(WHIRLANE_RESOURCE_DATA tavori_fonts whirlane_images tavori_logo)

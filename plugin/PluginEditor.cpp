@@ -53,6 +53,7 @@ LumikerWhirlaneAudioProcessorEditor::LumikerWhirlaneAudioProcessorEditor (Lumike
         decodeImage (LumikerWhirlaneImages::background_png, LumikerWhirlaneImages::background_pngSize));
     addAndMakeVisible (*effectContainer_);
     createSwitch();
+    createSyncScale();
     createFaders();
     createTopPanel();
     createSettingsStrip();
@@ -99,6 +100,7 @@ LumikerWhirlaneAudioProcessorEditor::~LumikerWhirlaneAudioProcessorEditor()
     depthKnob_.reset();
     rateSyncKnob_.reset();
     rateKnob_.reset();
+    syncScale_.reset();
     onSwitch_.reset();
     effectContainer_.reset();
 
@@ -115,6 +117,18 @@ void LumikerWhirlaneAudioProcessorEditor::createSwitch()
     onSwitch_->setToggleState (isOn (*processor.onBypass), juce::dontSendNotification);
     onSwitch_->setHitAreaRect (Bitmap::Switch::hitWidth, Bitmap::Switch::hitHeight);
     bind (*onSwitch_, *processor.onBypass);
+}
+
+// Added before the faders, so the synced fader's handle slides over it.
+void LumikerWhirlaneAudioProcessorEditor::createSyncScale()
+{
+    syncScale_ = std::make_unique<juce::ImageComponent> ("syncScale_");
+    syncScale_->setImage (decodeImage (LumikerWhirlaneImages::syncscale_png, LumikerWhirlaneImages::syncscale_pngSize),
+                          juce::RectanglePlacement::doNotResize);
+    syncScale_->setInterceptsMouseClicks (false, false);
+    // Decoration: the synced fader itself tells a screen reader its value.
+    syncScale_->setAccessible (false);
+    effectContainer_->addChildComponent (*syncScale_);
 }
 
 void LumikerWhirlaneAudioProcessorEditor::createFaders()
@@ -217,6 +231,7 @@ void LumikerWhirlaneAudioProcessorEditor::showRateFader()
     const auto synced = isOn (*processor.syncOn);
     rateKnob_->setVisible (! synced);
     rateSyncKnob_->setVisible (synced);
+    syncScale_->setVisible (synced);
 }
 
 juce::Rectangle<int> LumikerWhirlaneAudioProcessorEditor::initialSize() const
@@ -258,6 +273,7 @@ void LumikerWhirlaneAudioProcessorEditor::layOutControls()
 {
     effectContainer_->setBounds (Bitmap::bounds);
     onSwitch_->setBounds (Bitmap::Switch::bounds);
+    syncScale_->setBounds (Bitmap::SyncScale::bounds);
     rateKnob_->setBounds (Bitmap::Knob::bounds[0]);
     rateSyncKnob_->setBounds (Bitmap::Knob::bounds[0]);
     depthKnob_->setBounds (Bitmap::Knob::bounds[1]);
