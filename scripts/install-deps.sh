@@ -14,8 +14,9 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth
-    # The user manual (groff's PDF output), its page check and previews.
-    groff poppler-utils
+    # The user manual (groff's PDF output), its page check and previews; its pictures are cut
+    # from the screenshots with netpbm and wrapped as PDF by img2pdf.
+    groff poppler-utils img2pdf
     # The scripted standalone session: clicks, window grabs, PNG conversion.
     xdotool x11-apps netpbm
 )
