@@ -145,7 +145,7 @@ bool renderAll (::Display* display, float scale, const juce::File& folder)
     closeModal (list);
 
     const Tavori::Lumiker::About::Box<Editor> about (*editor, false);
-    pump (100); // with shoot's wait, the logo animation a little way in
+    pump (1600); // the logo's film strip played through to the finished mark
     ok = writePng (shoot (display, *editor, about.getWindow()), name ("about")) && ok;
     closeModal (about.getWindow());
 
