@@ -32,18 +32,25 @@ juce_add_module(${CMAKE_SOURCE_DIR}/modules/Tavori_animation)
 juce_add_module(${CMAKE_SOURCE_DIR}/modules/Tavori_lumiker)
 
 # Fonts, images and icon artwork are compiled in: the plug-in reads no resource files.
-juce_add_binary_data(tavori_fonts NAMESPACE TavoriFontData HEADER_NAME TavoriFontData.h SOURCES
+set(WHIRLANE_FONT_FILES
     ${CMAKE_SOURCE_DIR}/resources/fonts/OpenSans-Medium.ttf
     ${CMAKE_SOURCE_DIR}/resources/fonts/OpenSans-Regular.ttf
     ${CMAKE_SOURCE_DIR}/resources/fonts/OpenSans-SemiBold.ttf
     ${CMAKE_SOURCE_DIR}/resources/fonts/OpenSans-Bold.ttf)
-juce_add_binary_data(whirlane_images NAMESPACE LumikerWhirlaneImages HEADER_NAME LumikerWhirlaneImages.h SOURCES
+set(WHIRLANE_IMAGE_FILES
     ${CMAKE_SOURCE_DIR}/resources/images/background.png
     ${CMAKE_SOURCE_DIR}/resources/images/bypass.png
     ${CMAKE_SOURCE_DIR}/resources/images/slider.png
     ${CMAKE_SOURCE_DIR}/resources/images/syncscale.png)
-juce_add_binary_data(tavori_logo NAMESPACE TavoriLogoData HEADER_NAME TavoriLogoData.h SOURCES
-    ${CMAKE_SOURCE_DIR}/resources/images/logo.png)
+set(WHIRLANE_LOGO_FILES ${CMAKE_SOURCE_DIR}/resources/images/logo.png)
+juce_add_binary_data(tavori_fonts NAMESPACE TavoriFontData HEADER_NAME TavoriFontData.h SOURCES ${WHIRLANE_FONT_FILES})
+juce_add_binary_data(whirlane_images NAMESPACE LumikerWhirlaneImages HEADER_NAME LumikerWhirlaneImages.h SOURCES
+    ${WHIRLANE_IMAGE_FILES})
+juce_add_binary_data(tavori_logo NAMESPACE TavoriLogoData HEADER_NAME TavoriLogoData.h SOURCES ${WHIRLANE_LOGO_FILES})
+# JUCE re-embeds the files only when its list of them is rewritten, which configuring does:
+# configure again whenever one of them changes, so redrawn artwork reaches the build.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${WHIRLANE_FONT_FILES} ${WHIRLANE_IMAGE_FILES}
+    ${WHIRLANE_LOGO_FILES})
 set(WHIRLANE_RESOURCE_DATA tavori_fonts whirlane_images tavori_logo)
 # They end up inside the plug-in's shared library.
 set_target_properties(${WHIRLANE_RESOURCE_DATA} PROPERTIES POSITION_INDEPENDENT_CODE ON)
