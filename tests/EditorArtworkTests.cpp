@@ -136,15 +136,17 @@ TEST_F (EditorArtworkTest, LegendsReadAtTheSmallestSize)
     EXPECT_GE (rowInk[1].getStart() - rowInk[0].getEnd(), 2);
 }
 
-// 0, 5 and 10 beside the first and last faders, and with SYNC the note values in place of
-// the left ones, each at least 6 pixels high at its mark.
-TEST_F (EditorArtworkTest, ScaleNumbersAndNoteValuesReadAtTheSmallestSize)
+// 0, 5 and 10 beside the first and last faders, with SYNC the note values in place of the
+// left ones, each at least 6 pixels high at its mark; and the switch's legend above it.
+TEST_F (EditorArtworkTest, NumbersNoteValuesAndSwitchLegendReadAtTheSmallestSize)
 {
     const float top = ArtworkLayout::travelTop, bottom = ArtworkLayout::travelBottom;
     const float left = (float) Bitmap::SyncScale::bounds.getX();
     const float leftEnd = slotCentre (0) - 30.0f;
     const float right = slotCentre (6) + 30.0f;
     const auto label = [] (float x, float end, float y) { return juce::Rectangle<float> (x, y - 20.0f, end - x, 40.0f); };
+    const auto switchArea = Bitmap::Switch::bounds.toFloat();
+    const auto aboveSwitch = switchArea.withY (switchArea.getY() - 50.0f).withHeight (50.0f);
 
     const struct
     {
@@ -162,6 +164,7 @@ TEST_F (EditorArtworkTest, ScaleNumbersAndNoteValuesReadAtTheSmallestSize)
         { true, "1/4", label (left, leftEnd, bottom - (bottom - top) * 8.0f / 18.0f) },
         { true, "8/1", label (left, leftEnd, bottom) },
         { true, "10 right", label (right, right + 60.0f, top) },
+        { false, ArtworkLayout::switchLegend, aboveSwitch },
     };
 
     for (const auto& c : cases)

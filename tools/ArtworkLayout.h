@@ -69,6 +69,9 @@ inline std::array<juce::Point<float>, 4> screwCentres()
     return { { { screwInset, top }, { right, top }, { screwInset, bottom }, { right, bottom } } };
 }
 
+// Engraved above the switch.
+constexpr const char* switchLegend = "ON  /  BYPASS";
+
 const juce::Rectangle<int> switchBounds { 476, 944, 226, 246 };
 constexpr int switchFrames = 4;
 // Only this top-left part of a switch frame takes clicks; the rest is the shadow.

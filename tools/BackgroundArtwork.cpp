@@ -298,13 +298,14 @@ void BackgroundArtwork::paintVent (juce::Graphics& g)
 
 void BackgroundArtwork::paintSwitchLegend (juce::Graphics& g) const
 {
-    const float kerning = 0.16f;
-    const auto font = fonts.semiBold (22.0f, kerning);
-    const float top = (float) ArtworkLayout::switchBounds.getY() - 36.0f;
+    // As tall as the fader legends, so it too reads in the smallest window.
+    const float kerning = 0.12f;
+    const auto font = fonts.semiBold (scaleTextHeight, kerning);
+    const float top = (float) ArtworkLayout::switchBounds.getY() - 46.0f;
     // Centred on the letters, not on the spacing after the last one.
-    const float left = switchCentreX - 150.0f + kerning * font.getHeight() / 2.0f;
-    paintEngraved (g, "ON  /  BYPASS", font, { left, top, 300.0f, 30.0f }, ArtworkPalette::graniteGray,
-                   juce::Justification::centred);
+    const float left = switchCentreX - 200.0f + kerning * font.getHeight() / 2.0f;
+    paintEngraved (g, ArtworkLayout::switchLegend, font, { left, top, 400.0f, scaleTextHeight },
+                   ArtworkPalette::graniteGray, juce::Justification::centred);
 }
 
 void BackgroundArtwork::paintMaker (juce::Graphics& g) const
