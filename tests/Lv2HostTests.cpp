@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/ExpectedParameters.h"
+#include "tests/GuiTestSupport.h"
 #include "tests/HostedWhirlane.h"
 #include "tests/ProcessorTestSupport.h"
 
@@ -95,6 +96,21 @@ TEST_F (Lv2Host, RunsInStereo)
     EXPECT_TRUE (lv2.setLayout (stereo, stereo));
     EXPECT_EQ (lv2.plugin().getTotalNumInputChannels(), 2);
     EXPECT_EQ (lv2.plugin().getTotalNumOutputChannels(), 2);
+}
+
+// The plug-in's own window, embedded by the host as an X11 UI.
+TEST_F (Lv2Host, OpensTheSameEditor)
+{
+    ASSERT_TRUE (lv2.plugin().hasEditor());
+    std::unique_ptr<juce::AudioProcessorEditor> editor (lv2.plugin().createEditor());
+    ASSERT_NE (editor, nullptr);
+    editor->addToDesktop (0);
+    editor->setVisible (true);
+    pumpMessages (100);
+    EXPECT_EQ (editor->getWidth(), 530);
+    EXPECT_EQ (editor->getHeight(), 650);
+    pumpMessages (100);
+    editor.reset();
 }
 
 //==============================================================================
