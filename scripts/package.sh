@@ -70,12 +70,13 @@ find "$stage/usr/lib" -name '*.so' -exec chmod 644 {} +
 find "$stage/usr/lib" "$stage/usr/bin" -type f \( -name '*.so' -o -perm -u+x \) -exec \
     strip --strip-unneeded --remove-section=.comment --remove-section=.note {} +
 
-# Dependencies: the packages of the shared libraries the binaries link.
+# Dependencies: the packages of the shared libraries the binaries link. dpkg-shlibdeps knows
+# the package's own files by the DEBIAN folder above them.
+install -d -m 755 "$stage/DEBIAN"
 printf 'Source: %s\n\nPackage: %s\nArchitecture: amd64\n' "$package" "$package" > "$scratch/debian/control"
 depends="$(cd "$scratch" && find "debian/$package/usr/lib" "debian/$package/usr/bin" -type f \( -name '*.so' -o -perm -u+x \) -print0 \
     | xargs -0 dpkg-shlibdeps -O | sed -n 's/^shlibs:Depends=//p')"
 
-install -d -m 755 "$stage/DEBIAN"
 size="$(du -sk --exclude=DEBIAN "$stage" | cut -f1)"
 fill packaging/control | sed -e "s/@PACKAGE_VERSION@/$package_version/" -e "s/@INSTALLED_SIZE@/$size/" \
     -e "s/@DEPENDS@/$depends/" > "$stage/DEBIAN/control"
