@@ -84,6 +84,10 @@ target_compile_definitions(whirlane_juce PUBLIC
     JUCE_STANDALONE_APPLICATION=1
     JUCE_MODAL_LOOPS_PERMITTED=1
     JUCE_GLOBAL_MODULE_SETTINGS_INCLUDED=1)
+if(NOT WHIRLANE_SANITIZER)
+    # LV2 hosting too, so tests can load the LV2 bundle (sanitizer trees build no LV2).
+    target_compile_definitions(whirlane_juce PUBLIC JUCE_PLUGINHOST_LV2=1)
+endif()
 target_compile_definitions(whirlane_juce INTERFACE $<TARGET_PROPERTY:whirlane_juce,COMPILE_DEFINITIONS>)
 target_include_directories(whirlane_juce INTERFACE $<TARGET_PROPERTY:whirlane_juce,INCLUDE_DIRECTORIES>)
 

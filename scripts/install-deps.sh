@@ -18,6 +18,8 @@ packages=(
     groff poppler-utils
     # The scripted standalone session: clicks, window grabs, PNG conversion.
     xdotool x11-apps netpbm
+    # The Debian package and its check; command-line LV2 hosts for the LV2 bundle's tests.
+    dpkg-dev lintian lilv-utils
 )
 
 missing=()

@@ -11,11 +11,7 @@ fi
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$1"
 # The version printed in the manual is the project's own.
-version="$(sed -n 's/^project(LumikerWhirlane VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
-if [ -z "$version" ]; then
-    echo "$0: no project version in CMakeLists.txt" >&2
-    exit 1
-fi
+version="$(bash "$root/scripts/project-version.sh")"
 
 mkdir -p "$out"
 pdf="$out/LumikerWhirlane Manual.pdf"
