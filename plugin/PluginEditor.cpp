@@ -13,7 +13,7 @@ juce::Image decodeImage (const char* data, int size)
     return juce::ImageFileFormat::loadFrom (data, (size_t) size);
 }
 
-bool isOn (const juce::AudioParameterBool& parameter)
+bool isOn (const SwitchParameter& parameter)
 {
     return parameter.get();
 }
@@ -181,7 +181,7 @@ void LumikerWhirlaneAudioProcessorEditor::createSettingsStrip()
 
 void LumikerWhirlaneAudioProcessorEditor::bindSettingsStrip()
 {
-    const auto bindToggle = [] (SettingsStrip::Toggle& toggle, juce::AudioParameterBool& parameter)
+    const auto bindToggle = [] (SettingsStrip::Toggle& toggle, SwitchParameter& parameter)
     {
         auto& button = *toggle.button;
         button.onClick = [&button, &parameter] { parameter = button.getToggleState(); };

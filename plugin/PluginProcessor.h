@@ -8,6 +8,7 @@
 #include "dsp/Whirlane.h"
 #include "plugin/PendingParameterChanges.h"
 #include "plugin/ProgramSlot.h"
+#include "plugin/SwitchParameter.h"
 #include "plugin/TavoriParameterMap.h"
 
 // What the host talks to: 14 parameters, the program table and one rotary engine.
@@ -104,20 +105,20 @@ public:
     juce::AudioPlayHead* playHead = nullptr;
     juce::AudioPlayHead::PositionInfo positionInfo;
 
-    juce::AudioParameterBool* onBypass = nullptr;
-    juce::AudioParameterBool* reverseOn = nullptr;
+    SwitchParameter* onBypass = nullptr;
+    SwitchParameter* reverseOn = nullptr;
     juce::AudioParameterFloat* rate = nullptr;
     juce::AudioParameterChoice* rateSync = nullptr;
     juce::AudioParameterFloat* depth = nullptr;
     juce::AudioParameterFloat* distance = nullptr;
     juce::AudioParameterFloat* intensity = nullptr;
-    juce::AudioParameterBool* crossoverShiftOn = nullptr;
+    SwitchParameter* crossoverShiftOn = nullptr;
     juce::AudioParameterFloat* crossoverFreq = nullptr;
     juce::AudioParameterFloat* mix = nullptr;
     juce::AudioParameterFloat* level = nullptr;
     juce::AudioParameterFloat* width = nullptr;
-    juce::AudioParameterBool* stereoOn = nullptr;
-    juce::AudioParameterBool* syncOn = nullptr;
+    SwitchParameter* stereoOn = nullptr;
+    SwitchParameter* syncOn = nullptr;
 
     std::atomic<bool> isReady { false };
     std::atomic<bool> paramsCalculated { false };
@@ -134,6 +135,7 @@ private:
     void createParameters();
     void addHostParameter (juce::RangedAudioParameter* parameter);
     float hostValue (int index) const;
+    float storedValue (int index, float value) const;
     void applyPendingChanges();
     void readTempo();
     void pushActiveChannelToHost();
