@@ -153,6 +153,12 @@ float LumikerWhirlaneAudioProcessor::storedValue (int index, float value) const
     return getParameterMap (index).maxValue == 0 ? SwitchParameter::rounded (clamped) : clamped;
 }
 
+// While the host bypasses us, the engine hears our switch as off.
+float LumikerWhirlaneAudioProcessor::engineValue (int index, float value) const
+{
+    return index == Whirlane::onBypassIndex && hostBypassed ? 0.0f : value;
+}
+
 void LumikerWhirlaneAudioProcessor::parameterValueChanged (int parameterIndex, float newValue)
 {
     if (parameterIndex < 0 || parameterIndex >= getNumParameterMaps())
@@ -178,7 +184,7 @@ void LumikerWhirlaneAudioProcessor::setParameterFromIndex (int index, float valu
         return;
     }
 
-    rotaryModule.setParameter (index, hostValue (index));
+    rotaryModule.setParameter (index, engineValue (index, hostValue (index)));
     if (paramsCalculated)
         rotaryModule.calcParameter (index);
 }
@@ -212,7 +218,7 @@ void LumikerWhirlaneAudioProcessor::forceCalcParams (bool)
     rotaryModule.resetCoeffs();
     rotaryModule.setBpm (bpm);
     for (int index = 0; index < Whirlane::numParameters; ++index)
-        rotaryModule.setParameter (index, hostValue (index));
+        rotaryModule.setParameter (index, engineValue (index, hostValue (index)));
     rotaryModule.forceCalcParams();
     paramsCalculated = true;
 }
@@ -242,10 +248,24 @@ void LumikerWhirlaneAudioProcessor::applyPendingChanges()
 {
     const bool calculated = paramsCalculated;
     pendingChanges.drain ([this, calculated] (int index, float value) {
-        rotaryModule.setParameter (index, value);
+        rotaryModule.setParameter (index, engineValue (index, value));
         if (calculated)
             rotaryModule.calcParameter (index);
     });
+}
+
+// Engaging or releasing the host's bypass moves the engine exactly as our switch would at
+// this block: the same fade out, and the same fade in from a rotor at rest.
+void LumikerWhirlaneAudioProcessor::applyHostBypass (bool bypassedByHost)
+{
+    if (bypassedByHost == hostBypassed.load())
+        return;
+
+    hostBypassed = bypassedByHost;
+    constexpr int index = Whirlane::onBypassIndex;
+    rotaryModule.setParameter (index, engineValue (index, hostValue (index)));
+    if (paramsCalculated)
+        rotaryModule.calcParameter (index);
 }
 
 void LumikerWhirlaneAudioProcessor::readTempo()
@@ -273,6 +293,16 @@ void LumikerWhirlaneAudioProcessor::readTempo()
 
 void LumikerWhirlaneAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
+    process (buffer, false);
+}
+
+void LumikerWhirlaneAudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    process (buffer, true);
+}
+
+void LumikerWhirlaneAudioProcessor::process (juce::AudioBuffer<float>& buffer, bool bypassedByHost)
+{
     juce::ScopedNoDenormals noDenormals;
 
     const int numSamples = buffer.getNumSamples();
@@ -299,6 +329,7 @@ void LumikerWhirlaneAudioProcessor::processBlock (juce::AudioBuffer<float>& buff
         buffer.copyFrom (1, 0, buffer, 0, 0, numSamples);
 
     applyPendingChanges();
+    applyHostBypass (bypassedByHost);
     readTempo();
 
     if (outs >= 2)

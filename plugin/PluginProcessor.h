@@ -30,7 +30,10 @@ public:
     void prepareToPlay (double sampleRate, int samplesPerBlock) override;
     void releaseResources() override {}
     void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
+    // The host's own bypass: the same fade out and back in as our switch, which keeps its value.
+    void processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
     using juce::AudioProcessor::processBlock;
+    using juce::AudioProcessor::processBlockBypassed;
     double getTailLengthSeconds() const override { return 0.0; }
     bool acceptsMidi() const override { return false; }
     bool producesMidi() const override { return false; }
@@ -136,7 +139,10 @@ private:
     void addHostParameter (juce::RangedAudioParameter* parameter);
     float hostValue (int index) const;
     float storedValue (int index, float value) const;
+    float engineValue (int index, float value) const;
+    void process (juce::AudioBuffer<float>& buffer, bool bypassedByHost);
     void applyPendingChanges();
+    void applyHostBypass (bool bypassedByHost);
     void readTempo();
     void pushActiveChannelToHost();
     void readStateProperties (const juce::XmlElement& properties, int& selectedProgram, int& selectedChannel);
@@ -149,6 +155,9 @@ private:
     PendingParameterChanges pendingChanges;
     // False after a prepare at a rate the engine cannot run at: audio then passes unchanged.
     std::atomic<bool> sampleRateSupported { false };
+    // Whether the host's bypass was engaged at the last block; the engine then runs as
+    // if our switch were off.
+    std::atomic<bool> hostBypassed { false };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LumikerWhirlaneAudioProcessor)
 };

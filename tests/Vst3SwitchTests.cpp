@@ -1,8 +1,10 @@
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include "tests/HostedWhirlane.h"
 
-// Switches as a DAW drives them through the built bundle.
+// Switches and bypass as a DAW drives them through the built bundle.
 
 namespace
 {
@@ -33,6 +35,14 @@ juce::AudioBuffer<float> noise (int length, juce::int64 seed)
         for (int i = 0; i < length; ++i)
             buffer.setSample (channel, i, random.nextFloat() * 2.0f - 1.0f);
     return buffer;
+}
+
+bool sameBits (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b, int start, int length)
+{
+    for (int channel = 0; channel < 2; ++channel)
+        if (std::memcmp (a.getReadPointer (channel, start), b.getReadPointer (channel, start), sizeof (float) * (size_t) length) != 0)
+            return false;
+    return true;
 }
 } // namespace
 
@@ -67,4 +77,58 @@ TEST (Vst3Switches, UnroundedValuesReloadAsTheySound)
             EXPECT_EQ (restored->getValue(), on ? 1.0f : 0.0f);
             EXPECT_EQ (restored->getText (restored->getValue(), 1024), on ? "On" : "Off");
         }
+}
+
+// The host's bypass and our switch, engaged and released at the same blocks, give the same
+// samples: fade out, untouched audio, fade back in. Our switch keeps its own value meanwhile.
+TEST (Vst3Bypass, HostBypassSoundsLikeOurSwitch)
+{
+    constexpr int blocks = 160, engageAt = 40, releaseAt = 100;
+    const auto input = noise (blocks * HostedWhirlane::blockSize, 2);
+
+    const auto render = [&] (HostedWhirlane& host, juce::AudioProcessorParameter& control, float engaged, float released) {
+        host.prepare();
+        auto output = input;
+        for (int b = 0; b < blocks; ++b)
+        {
+            if (b == engageAt)
+                control.setValueNotifyingHost (engaged);
+            if (b == releaseAt)
+                control.setValueNotifyingHost (released);
+            juce::AudioBuffer<float> block (output.getArrayOfWritePointers(), 2, b * HostedWhirlane::blockSize, HostedWhirlane::blockSize);
+            host.process (block);
+        }
+        return output;
+    };
+
+    HostedWhirlane byHost, bySwitch;
+    ASSERT_TRUE (byHost.isLoaded() && bySwitch.isLoaded());
+    auto* hostBypass = byHost.plugin().getBypassParameter();
+    auto* onBypass = parameterNamed (bySwitch, "onBypass");
+    ASSERT_NE (hostBypass, nullptr);
+    ASSERT_NE (onBypass, nullptr);
+
+    const auto fromHost = render (byHost, *hostBypass, 1.0f, 0.0f);
+    const auto fromSwitch = render (bySwitch, *onBypass, 0.0f, 1.0f);
+
+    const int block = HostedWhirlane::blockSize;
+    for (int b = 0; b < blocks; ++b)
+        EXPECT_TRUE (sameBits (fromHost, fromSwitch, b * block, block)) << "block " << b;
+
+    // Not trivially equal: bypassed well after the fade, processed again after the release.
+    const int quiet = (engageAt + 10) * block;
+    EXPECT_TRUE (sameBits (fromHost, input, quiet, (releaseAt - engageAt - 10) * block));
+    EXPECT_FALSE (sameBits (fromHost, input, (releaseAt + 10) * block, block));
+
+    // The host's bypass is not ours: the switch and the saved state still say on.
+    hostBypass->setValueNotifyingHost (1.0f);
+    auto block1 = noise (block, 3);
+    byHost.process (block1);
+    EXPECT_EQ (parameterNamed (byHost, "onBypass")->getValue(), 1.0f);
+    juce::MemoryBlock state;
+    byHost.plugin().getStateInformation (state);
+    HostedWhirlane reloaded;
+    ASSERT_TRUE (reloaded.isLoaded());
+    reloaded.plugin().setStateInformation (state.getData(), (int) state.getSize());
+    EXPECT_EQ (parameterNamed (reloaded, "onBypass")->getValue(), 1.0f);
 }
