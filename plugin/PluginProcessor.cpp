@@ -401,8 +401,7 @@ const juce::String LumikerWhirlaneAudioProcessor::getProgramName (int index)
     if (index < 0 || index >= numPrograms)
         return {};
 
-    const auto& program = programs[(size_t) index];
-    const auto& path = program.livePresetPath();
+    const juce::String path = programs[(size_t) index].livePresetPath();
     if (path.isEmpty())
         return {};
     return Tavori::Directory::presets (false).getChildFile (path).getFileNameWithoutExtension();
@@ -711,7 +710,9 @@ int LumikerWhirlaneAudioProcessor::loadPresetFile (const juce::File& file)
 
     const auto document = SafeXml::parseFile (file);
     const int result = readPreset (document.get(), true);
-    activeProgram().livePresetPath() = file.getFullPathName();
+    // A refused file is not what the channel holds.
+    if (result == presetApplied || result == presetFromNewerVersion)
+        activeProgram().livePresetPath() = file.getFullPathName();
     return result;
 }
 
