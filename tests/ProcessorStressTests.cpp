@@ -96,7 +96,11 @@ TEST (ProcessorStress, ParameterChangesRaceFreeAgainstRunningBlocks)
             parameter->setValueNotifyingHost (random.nextFloat());
     });
 
-    auto bulk = loopUntil (deadline, [&] (int round) {
+    // The message thread: whole-set reloads, the preset menu and the A/B page, which also
+    // write the preset paths a state save reads.
+    const juce::TemporaryFile folder;
+    folder.getFile().createDirectory();
+    auto message = loopUntil (deadline, [&] (int round) {
         processor.suspendProcessing (true);
         processor.paramsCalculated = false;
         for (int i = 0; i < parameters.size(); ++i)
@@ -104,6 +108,18 @@ TEST (ProcessorStress, ParameterChangesRaceFreeAgainstRunningBlocks)
         processor.calc();
         processor.suspendProcessing (false);
         processor.setParameterNotifyingHostFromIndex (0, (float) (round % 2));
+
+        processor.switchChannel (round % ProgramSlot::numChannels);
+        if (round % 5 == 0)
+            processor.setCurrentProgram (round % LumikerWhirlaneAudioProcessor::numPrograms);
+
+        // The path is written last, so a save during the pause reads it with nothing else
+        // ordering the two threads: only the path's own lock keeps that race-free.
+        const auto file = folder.getFile().getChildFile ("Preset" + juce::String (round % 3) + ".lwhlp");
+        if (round % 2 == 0)
+            processor.savePresetFile (file);
+        else
+            processor.loadPresetFile (file);
         std::this_thread::sleep_for (std::chrono::milliseconds (2));
     });
 
@@ -120,22 +136,6 @@ TEST (ProcessorStress, ParameterChangesRaceFreeAgainstRunningBlocks)
         std::this_thread::sleep_for (std::chrono::milliseconds (1));
     });
 
-    // The preset menu and the A/B page on the message thread: they write the preset paths
-    // that a state save reads.
-    const juce::TemporaryFile folder;
-    folder.getFile().createDirectory();
-    auto presets = loopUntil (deadline, [&] (int round) {
-        const auto file = folder.getFile().getChildFile ("Preset" + juce::String (round % 3) + ".lwhlp");
-        if (round % 2 == 0)
-            processor.savePresetFile (file);
-        else
-            processor.loadPresetFile (file);
-        processor.switchChannel (round % ProgramSlot::numChannels);
-        if (round % 5 == 0)
-            processor.setCurrentProgram (round % LumikerWhirlaneAudioProcessor::numPrograms);
-        std::this_thread::sleep_for (std::chrono::milliseconds (1));
-    });
-
     // Some hosts save their session from a thread of their own while all this goes on.
     auto saving = loopUntil (deadline, [&] (int) {
         juce::MemoryBlock state;
@@ -145,7 +145,7 @@ TEST (ProcessorStress, ParameterChangesRaceFreeAgainstRunningBlocks)
         std::this_thread::sleep_for (std::chrono::milliseconds (5));
     });
 
-    for (auto* thread : { &audio, &automation, &bulk, &editor, &presets, &saving })
+    for (auto* thread : { &audio, &automation, &message, &editor, &saving })
         thread->join();
 
     processor.setPlayHead (nullptr);
