@@ -4,11 +4,13 @@
 #
 #   whirlane_patch_juce_module(<module> PATCHES <patch>... TARGETS <target>...)
 #
-# copies the JUCE module folder <module> (whole, so its relative includes find the patched
-# files), applies each patch (paths relative to the modules folder, as `diff -u` writes
-# them from there), and has each listed JUCE target compile its sources of that module
-# from the copy. Sets <module>_PATCHED_DIR to the copy. A patch that no longer applies
-# exactly, as after a JUCE update, stops the configure.
+# mirrors the JUCE module folder <module> in the build tree (links to JUCE's files, copies
+# of the ones the patches touch, so relative includes find the patched files), applies
+# each patch (paths relative to the modules folder, as `diff -u` writes them from there),
+# and has each listed JUCE target compile its sources of that module from the mirror.
+# Sets <module>_PATCHED_DIR to the mirror. A patch that no longer applies exactly, as after
+# a JUCE update, stops the configure. A patched header must be included only relatively,
+# from the mirror, never through JUCE's include path.
 function(whirlane_patch_juce_module module)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PATCHES;TARGETS")
     find_program(WHIRLANE_PATCH_PROGRAM patch REQUIRED)
@@ -18,8 +20,8 @@ function(whirlane_patch_juce_module module)
     set(copy_root "${CMAKE_BINARY_DIR}/juce-patched")
     set(copy "${copy_root}/${module}")
 
-    # The copy is remade only when JUCE's module or a patch changed, so a re-run of
-    # CMake does not rebuild what was compiled from it.
+    # The mirror is remade only when JUCE's module, a patch or this file changed, so a
+    # re-run of CMake does not rebuild what was compiled from it.
     file(GLOB_RECURSE module_files LIST_DIRECTORIES FALSE RELATIVE "${original}" "${original}/*")
     list(SORT module_files)
     set(fingerprint "")
@@ -27,7 +29,7 @@ function(whirlane_patch_juce_module module)
         file(SHA256 "${original}/${file}" hash)
         string(APPEND fingerprint "${file} ${hash}\n")
     endforeach()
-    foreach(patch IN LISTS arg_PATCHES)
+    foreach(patch IN LISTS arg_PATCHES CMAKE_CURRENT_FUNCTION_LIST_FILE)
         file(SHA256 "${patch}" hash)
         string(APPEND fingerprint "${patch} ${hash}\n")
     endforeach()
@@ -39,7 +41,25 @@ function(whirlane_patch_juce_module module)
     endif()
     if(NOT previous STREQUAL fingerprint)
         file(REMOVE_RECURSE "${copy}" "${stamp}")
-        file(COPY "${original}" DESTINATION "${copy_root}")
+        set(patched_files "")
+        foreach(patch IN LISTS arg_PATCHES)
+            file(STRINGS "${patch}" headers REGEX "^\\+\\+\\+ ")
+            foreach(header IN LISTS headers)
+                string(REGEX REPLACE "^\\+\\+\\+ ([^\t\r]*).*" "\\1" path "${header}")
+                list(APPEND patched_files "${path}")
+            endforeach()
+        endforeach()
+        # The files no patch touches are links to JUCE's own: a header reached both from the
+        # copy and through JUCE's include path is then one file to `#pragma once`.
+        foreach(file IN LISTS module_files)
+            get_filename_component(folder "${copy}/${file}" DIRECTORY)
+            file(MAKE_DIRECTORY "${folder}")
+            if("${module}/${file}" IN_LIST patched_files)
+                file(COPY_FILE "${original}/${file}" "${copy}/${file}")
+            else()
+                file(CREATE_LINK "${original}/${file}" "${copy}/${file}" SYMBOLIC)
+            endif()
+        endforeach()
         foreach(patch IN LISTS arg_PATCHES)
             execute_process(
                 COMMAND "${WHIRLANE_PATCH_PROGRAM}" -p0 --batch --forward --fuzz=0 --no-backup-if-mismatch
