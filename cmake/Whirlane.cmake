@@ -1,3 +1,5 @@
+include(${CMAKE_CURRENT_LIST_DIR}/JucePatches.cmake)
+
 # Our own sources get the strict warning set; JUCE's module sources compiled into the
 # same targets keep JUCE's own flags.
 function(whirlane_strict_warnings)
@@ -23,6 +25,7 @@ set(WHIRLANE_PROCESSOR_SOURCES
     ${CMAKE_SOURCE_DIR}/plugin/PendingParameterChanges.cpp
     ${CMAKE_SOURCE_DIR}/plugin/PresetDocument.cpp
     ${CMAKE_SOURCE_DIR}/plugin/SafeXml.cpp
+    ${CMAKE_SOURCE_DIR}/plugin/Vst3ComponentState.cpp
     ${CMAKE_SOURCE_DIR}/plugin/PluginSettings.cpp)
 
 # The maker library, as JUCE-style modules.
@@ -60,6 +63,9 @@ set(WHIRLANE_EDITOR_SOURCES
     ${CMAKE_SOURCE_DIR}/plugin/EffectContainer.cpp
     ${CMAKE_SOURCE_DIR}/plugin/GestureBinding.cpp
     ${CMAKE_SOURCE_DIR}/plugin/PluginEditor.cpp)
+
+# The four-character plug-in code; the VST3 build's VST2-compatible state carries it.
+set(WHIRLANE_PLUGIN_CODE Whln)
 
 set(WHIRLANE_DEFINITIONS
     JUCE_WEB_BROWSER=0
