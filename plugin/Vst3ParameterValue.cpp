@@ -6,9 +6,12 @@ namespace Vst3ParameterValue
 {
 double held (const juce::AudioProcessorParameter& parameter, double normalised)
 {
-    // JUCE's own host bypass is not one of ours and keeps the raw value, as it always did.
     if (dynamic_cast<const SwitchParameter*> (&parameter) != nullptr)
         return SwitchParameter::rounded ((float) normalised);
+    // JUCE's own host bypass turns on at one half; it holds 0 or 1 by that rule, so it too
+    // reads back what a saved state restores.
+    if (parameter.isBoolean())
+        return normalised >= 0.5 ? 1.0 : 0.0;
     return normalised;
 }
 } // namespace Vst3ParameterValue

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -295,12 +296,15 @@ TEST (Vst3Controller, SwitchesReadBackWhatTheyHoldWhilePlaying)
         }
 }
 
-// JUCE's own host bypass is not one of our switches and keeps the value it was sent.
-TEST (Vst3Controller, HostBypassKeepsTheValueSent)
+// The host bypass holds 0 or 1 by its own rule: bypassed from one half up.
+TEST (Vst3Controller, HostBypassHoldsZeroOrOne)
 {
     Instance instance;
     ASSERT_TRUE (instance.isReady());
     const auto bypass = instance.hostBypass();
     ASSERT_TRUE (bypass.has_value());
-    EXPECT_EQ (instance.set (*bypass, 0.3), 0.3);
+
+    const std::pair<double, double> cases[] = { { 0.3, 0.0 }, { 0.5, 1.0 }, { 0.4999, 0.0 }, { 0.7, 1.0 }, { 0.0, 0.0 } };
+    for (const auto& [sent, held] : cases)
+        EXPECT_EQ (instance.set (*bypass, sent), held) << "sent " << sent;
 }
