@@ -1,3 +1,5 @@
+include(${CMAKE_CURRENT_LIST_DIR}/JucePatches.cmake)
+
 # Our own sources get the strict warning set; JUCE's module sources compiled into the
 # same targets keep JUCE's own flags.
 function(whirlane_strict_warnings)
@@ -23,6 +25,8 @@ set(WHIRLANE_PROCESSOR_SOURCES
     ${CMAKE_SOURCE_DIR}/plugin/PendingParameterChanges.cpp
     ${CMAKE_SOURCE_DIR}/plugin/PresetDocument.cpp
     ${CMAKE_SOURCE_DIR}/plugin/SafeXml.cpp
+    ${CMAKE_SOURCE_DIR}/plugin/Vst3ComponentState.cpp
+    ${CMAKE_SOURCE_DIR}/plugin/Vst3ParameterValue.cpp
     ${CMAKE_SOURCE_DIR}/plugin/PluginSettings.cpp)
 
 # The maker library, as JUCE-style modules.
@@ -69,6 +73,9 @@ set(WHIRLANE_EDITOR_SOURCES
     ${CMAKE_SOURCE_DIR}/plugin/GestureBinding.cpp
     ${CMAKE_SOURCE_DIR}/plugin/PluginEditor.cpp)
 
+# The four-character plug-in code; the VST3 build's VST2-compatible state carries it.
+set(WHIRLANE_PLUGIN_CODE Whln)
+
 set(WHIRLANE_DEFINITIONS
     JUCE_WEB_BROWSER=0
     JUCE_USE_CURL=0
@@ -92,6 +99,10 @@ target_compile_definitions(whirlane_juce PUBLIC
     JUCE_STANDALONE_APPLICATION=1
     JUCE_MODAL_LOOPS_PERMITTED=1
     JUCE_GLOBAL_MODULE_SETTINGS_INCLUDED=1)
+if(NOT WHIRLANE_SANITIZER)
+    # LV2 hosting too, so tests can load the LV2 bundle (sanitizer trees build no LV2).
+    target_compile_definitions(whirlane_juce PUBLIC JUCE_PLUGINHOST_LV2=1)
+endif()
 target_compile_definitions(whirlane_juce INTERFACE $<TARGET_PROPERTY:whirlane_juce,COMPILE_DEFINITIONS>)
 target_include_directories(whirlane_juce INTERFACE $<TARGET_PROPERTY:whirlane_juce,INCLUDE_DIRECTORIES>)
 

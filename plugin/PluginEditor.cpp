@@ -13,7 +13,7 @@ juce::Image decodeImage (const char* data, int size)
     return juce::ImageFileFormat::loadFrom (data, (size_t) size);
 }
 
-bool isOn (const juce::AudioParameterBool& parameter)
+bool isOn (const SwitchParameter& parameter)
 {
     return parameter.get();
 }

@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config git
+    # JUCE sources compiled from a copy with our fixes applied (cmake/JucePatches.cmake).
+    patch
     juce-modules-source
     libfreetype-dev libfontconfig1-dev libasound2-dev libx11-dev libxrandr-dev libxinerama-dev
     libxcursor-dev libxext-dev libxcomposite-dev libgl-dev
@@ -19,6 +21,8 @@ packages=(
     groff poppler-utils img2pdf
     # The scripted standalone session: clicks, window grabs, PNG conversion.
     xdotool x11-apps netpbm
+    # The Debian package and its check; command-line LV2 hosts for the LV2 bundle's tests.
+    dpkg-dev lintian lilv-utils
 )
 
 missing=()

@@ -12,11 +12,7 @@ fi
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$1"
 # The version printed in the manual is the project's own.
-version="$(sed -n 's/^project(LumikerWhirlane VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
-if [ -z "$version" ]; then
-    echo "$0: no project version in CMakeLists.txt" >&2
-    exit 1
-fi
+version="$(bash "$root/scripts/project-version.sh")"
 
 for tool in groff pngtopnm pnmcut img2pdf pdfinfo; do
     command -v "$tool" >/dev/null || { echo "$0: $tool is missing (run scripts/install-deps.sh)" >&2; exit 1; }

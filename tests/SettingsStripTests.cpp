@@ -24,7 +24,7 @@ struct ToggleCase
 {
     const char* text;
     std::unique_ptr<Toggle> Strip::*toggle;
-    juce::AudioParameterBool* LumikerWhirlaneAudioProcessor::*parameter;
+    SwitchParameter* LumikerWhirlaneAudioProcessor::*parameter;
     int index;
 };
 
@@ -75,7 +75,7 @@ protected:
 
     Strip& strip() { return *editor->settingsPanel; }
     juce::TextButton& button (const ToggleCase& c) { return *(strip().*c.toggle)->button; }
-    juce::AudioParameterBool& parameter (const ToggleCase& c) { return *(processor.*c.parameter); }
+    SwitchParameter& parameter (const ToggleCase& c) { return *(processor.*c.parameter); }
 
     LumikerWhirlaneAudioProcessor processor;
     HostChangeCounter host;

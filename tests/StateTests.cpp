@@ -356,6 +356,48 @@ TEST (State, PresetFilesRoundTripAndFailedSavesKeepTheOldFile)
     folder.getFile().deleteRecursively();
 }
 
+// Only a preset that was applied becomes the channel's preset; a refused file leaves the
+// channel showing what it really holds.
+TEST (State, OnlyAnAppliedPresetFileBecomesTheChannelsPreset)
+{
+    const juce::TemporaryFile folder;
+    ASSERT_TRUE (folder.getFile().createDirectory());
+    const auto properties = [] (const char* product, const char* version) {
+        return juce::String ("<tavoriPatch><Properties deviceProductID=\"") + product + "\" deviceVersion=\"1.0.0\" presetVersion=\""
+               + version + "\">" + value ("depth", "0.25") + "</Properties></tavoriPatch>";
+    };
+
+    struct Case
+    {
+        const char* name;
+        juce::String text;
+        int result;
+        bool recorded;
+    };
+    const Case cases[] = {
+        { "Missing.lwhlp", {}, Processor::presetNotRead, false },
+        { "Garbage.lwhlp", "not a preset", Processor::presetNotRead, false },
+        { "OtherRoot.lwhlp", "<somethingElse/>", Processor::presetNotRead, false },
+        { "Foreign.lwhlp", properties ("com.example.other", "1.0"), Processor::presetOfAnotherProduct, false },
+        { "Mine.lwhlp", properties (PresetDocument::productId, "1.0"), Processor::presetApplied, true },
+        { "Newer.lwhlp", properties (PresetDocument::productId, "1.1"), Processor::presetFromNewerVersion, true },
+    };
+    for (const auto& c : cases)
+    {
+        const auto file = folder.getFile().getChildFile (c.name);
+        if (c.text.isNotEmpty())
+        {
+            ASSERT_TRUE (file.replaceWithText (c.text));
+        }
+
+        Processor processor;
+        EXPECT_EQ (processor.loadPresetFile (file), c.result) << c.name;
+        EXPECT_EQ (processor.activeProgram().livePresetPath(), c.recorded ? file.getFullPathName() : juce::String ("Black Hole.lwhlp"))
+            << c.name;
+    }
+    folder.getFile().deleteRecursively();
+}
+
 TEST (State, TextThatIsNotUtf8IsRefusedBeforeParsing)
 {
     // JUCE's parser reads past the end of such text; it must never get there.

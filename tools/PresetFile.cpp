@@ -1,6 +1,7 @@
 #include "tools/PresetFile.h"
 
 #include "plugin/SafeXml.h"
+#include "tools/ReadableFile.h"
 
 PresetFile::PresetFile (const juce::File& file) : path (file.getFullPathName())
 {
@@ -24,12 +25,8 @@ PresetFile::PresetFile (const juce::File& file) : path (file.getFullPathName())
 
 juce::String PresetFile::readText (const juce::File& file) const
 {
-    if (! file.exists())
-        throw problem ("no such file");
-    if (! file.existsAsFile())
-        throw problem ("not a file");
-    if (file.getSize() > maxSize)
-        throw problem ("too large to be a preset");
+    if (const auto reason = ReadableFile::problem (file, maxSize); reason.isNotEmpty())
+        throw problem (reason);
 
     juce::FileInputStream stream (file);
     if (! stream.openedOk())
