@@ -118,4 +118,4 @@ set(WHIRLANE_ENGINE_SOURCES ${WHIRLANE_DSP_SOURCES} ${WHIRLANE_PROCESSOR_SOURCES
 add_library(whirlane_engine STATIC ${WHIRLANE_ENGINE_SOURCES})
 whirlane_strict_warnings(${WHIRLANE_ENGINE_SOURCES})
 target_include_directories(whirlane_engine PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(whirlane_engine PUBLIC whirlane_toolkit)
+target_link_libraries(whirlane_engine PUBLIC whirlane_toolkit PRIVATE pugixml::static)

@@ -14,6 +14,8 @@ packages=(
     libxtst-dev
     zlib1g-dev libpng-dev libjpeg-dev libflac-dev libogg-dev libvorbis-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    # The parser of the XML that hosts and files give the plug-in.
+    libpugixml-dev
     clang libclang-rt-14-dev
     xvfb xauth
     # The user manual (groff's PDF output), its page check and previews; its pictures are cut

@@ -511,9 +511,21 @@ protected:
             { "yes.lwhlp", presetDocument (valueElement ("onBypass", "boolean", "yes")) },
             { "partial.lwhlp", presetDocument (valueElement ("mix", "number", "0.20000")) },
             { "garbage.state", "\x01\x02 this is no state at all" },
+            // Many text editors save with a UTF-8 byte-order mark.
+            { "marked.lwhlp", juce::String (juce::CharPointer_UTF8 ("\xEF\xBB\xBF")) + presetDocument (tunedValues) },
         };
         for (const auto& [name, text] : files)
             ASSERT_TRUE (directory.getChildFile (name).replaceWithText (text));
+
+        // Well-formed, but JUCE's own parser loops forever on it: text after a processing
+        // instruction inside an element.
+        juce::MemoryOutputStream looping;
+        const juce::String envelope ("<VST3PluginState><?xml version=\"1.0\"?>x</VST3PluginState>");
+        looping.writeInt (0x21324356);
+        looping.writeInt ((int) envelope.getNumBytesAsUTF8() + 1);
+        looping << envelope;
+        looping.writeByte (0);
+        ASSERT_TRUE (directory.getChildFile ("looping.state").replaceWithData (looping.getData(), looping.getDataSize()));
     }
 
     juce::StringArray expand (const std::vector<const char*>& arguments) const
@@ -574,6 +586,8 @@ const AlikeRenders alikeRenders[] = {
     { "programComesBeforeThePreset", { "--program", "4", "--preset", "{dir}/tuned.lwhlp" }, { "--preset", "{dir}/tuned.lwhlp" }, true },
     { "newerPresetIsApplied", { "--preset", "{dir}/newer.lwhlp" }, { "--preset", "{dir}/tuned.lwhlp" }, true },
     { "stateThePluginCannotReadChangesNothing", { "--state", "{dir}/garbage.state" }, {}, false },
+    { "stateThatLoopsJucesParserChangesNothing", { "--state", "{dir}/looping.state" }, {}, false },
+    { "presetWithByteOrderMarkIsRead", { "--preset", "{dir}/marked.lwhlp" }, { "--preset", "{dir}/tuned.lwhlp" }, true },
 };
 
 void PrintTo (const AlikeRenders& renders, std::ostream* stream)
