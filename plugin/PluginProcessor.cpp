@@ -1,6 +1,8 @@
 #include "plugin/PluginProcessor.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include <Tavori_core/Tavori_core.h>
 
@@ -519,12 +521,19 @@ void LumikerWhirlaneAudioProcessor::storePresetElement (juce::XmlElement* first,
                 values[(size_t) map.parameterIndex] = clampNormalised (*value);
 }
 
+// The host hears each parameter of the file once, with its last value in the file, so a
+// file that names a parameter twice does not record two automation points.
 void LumikerWhirlaneAudioProcessor::readPresetElement (juce::XmlElement* first)
 {
+    std::array<std::optional<float>, Whirlane::numParameters> read;
     for (auto* element = first; element != nullptr; element = element->getNextElement())
         for (const auto& map : parameterMaps)
             if (const auto value = PresetDocument::decodeValue (map, *element))
-                setParameterNotifyingHostFromIndex (map.parameterIndex, clampNormalised (*value));
+                read[(size_t) map.parameterIndex] = clampNormalised (*value);
+
+    for (size_t index = 0; index < read.size(); ++index)
+        if (read[index].has_value())
+            setParameterNotifyingHostFromIndex ((int) index, *read[index]);
 }
 
 int LumikerWhirlaneAudioProcessor::readPreset (juce::XmlElement* document, bool isPresetFile)

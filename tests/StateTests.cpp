@@ -148,6 +148,39 @@ TEST (State, PresetResultCodes)
     }
 }
 
+// What a host hears of a preset load: each parameter of the file once, with the file's last
+// value for it, and no gesture (a load is not a user's touch).
+TEST (State, PresetLoadTellsTheHostEachValueOnce)
+{
+    struct HostLog : juce::AudioProcessorListener
+    {
+        void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float newValue) override
+        {
+            heard.push_back ({ index, newValue });
+        }
+        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+        void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int) override { ++gestures; }
+        void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int) override { ++gestures; }
+
+        std::vector<std::pair<int, float>> heard;
+        int gestures = 0;
+    };
+
+    Processor processor;
+    processor.prepareToPlay (44100.0, 256);
+    HostLog host;
+    processor.addListener (&host);
+
+    const auto preset = presetWith (PresetDocument::productId, "1.0",
+                                    value ("depth", "0.25") + value ("mix", "0.5") + value ("depth", "0.75"));
+    EXPECT_EQ (processor.readPreset (preset.get(), true), 1);
+    processor.removeListener (&host);
+
+    const std::vector<std::pair<int, float>> expected { { 4, 0.75f }, { 9, 0.5f } };
+    EXPECT_EQ (host.heard, expected);
+    EXPECT_EQ (host.gestures, 0);
+}
+
 TEST (State, ValueTextsDecodeByParameterKind)
 {
     struct Case
