@@ -57,6 +57,7 @@ public:
         // No onClick is installed yet, so this only shows the live channel.
         const int live = juce::jlimit (0, 1, activeChannel());
         buttons[(size_t) live]->setToggleState (true, juce::sendNotification);
+        nameCopyDirection();
     }
 
     ~Page() override
@@ -80,6 +81,7 @@ public:
         const int live = juce::jlimit (0, 1, channel);
         buttons[(size_t) live]->setToggleState (true, juce::dontSendNotification);
         copyButton->setToggleState (live != 0, juce::dontSendNotification);
+        nameCopyDirection();
     }
 
     // The live set is copied onto the other one, in the program table only: the host
@@ -97,6 +99,13 @@ public:
     LookAndFeel lookAndFeel;
 
 private:
+    // For screen readers, which cannot see which way the arrow points (left while toggled on).
+    void nameCopyDirection()
+    {
+        const int from = copyButton->getToggleState() ? 1 : 0;
+        copyButton->setTitle ("Copy " + labels[from] + " to " + labels[1 - from]);
+    }
+
     int activeChannel() const
     {
         return processor.activeProgram().activeChannel.load();
