@@ -114,9 +114,9 @@ TEST_F (AccessibilityTest, EveryControlHasItsRoleTitleAndValueText)
             ASSERT_NE (handler->getValueInterface(), nullptr);
             EXPECT_EQ (handler->getValueInterface()->getCurrentValueAsString(), c.value);
         }
-        const bool isToggle = c.role == Role::toggleButton || c.role == Role::radioButton;
-        EXPECT_EQ (handler->getActions().contains (juce::AccessibilityActionType::toggle), isToggle);
-        EXPECT_EQ (handler->getCurrentState().isCheckable(), isToggle);
+        // A radio button has no toggle action: it could turn the only lit letter off.
+        EXPECT_EQ (handler->getActions().contains (juce::AccessibilityActionType::toggle), c.role == Role::toggleButton);
+        EXPECT_EQ (handler->getCurrentState().isCheckable(), c.role == Role::toggleButton || c.role == Role::radioButton);
     }
 
     // The preset box reads the shown preset; the copy button names its direction.

@@ -69,29 +69,29 @@ namespace
     };
 
     // Both actions click, so a screen reader's write takes the same path as the mouse's.
-    juce::AccessibilityActions clickActions (juce::Button& button, bool toggles)
+    juce::AccessibilityActions clickActions (juce::Button& button, juce::AccessibilityRole role)
     {
         auto actions = juce::AccessibilityActions().addAction (juce::AccessibilityActionType::press,
                                                                [&button] { button.triggerClick(); });
-        if (toggles)
+        if (role == juce::AccessibilityRole::toggleButton)
             actions.addAction (juce::AccessibilityActionType::toggle, [&button] { button.triggerClick(); });
         return actions;
     }
 
+    // A button of the given role; toggle and radio buttons announce their state.
     class ButtonHandler : public juce::AccessibilityHandler
     {
     public:
-        ButtonHandler (juce::Button& b, bool isToggle)
-            : juce::AccessibilityHandler (b, isToggle ? juce::AccessibilityRole::toggleButton : juce::AccessibilityRole::button,
-                                          clickActions (b, isToggle), interfaces (b, isToggle)),
-              button (b), toggles (isToggle)
+        ButtonHandler (juce::Button& b, juce::AccessibilityRole role)
+            : juce::AccessibilityHandler (b, role, clickActions (b, role), interfaces (b, role)),
+              button (b), checkable (role != juce::AccessibilityRole::button)
         {
         }
 
         juce::AccessibleState getCurrentState() const override
         {
             auto state = juce::AccessibilityHandler::getCurrentState();
-            if (! toggles)
+            if (! checkable)
                 return state;
             state = state.withCheckable();
             return button.getToggleState() ? state.withChecked() : state;
@@ -106,15 +106,15 @@ namespace
         juce::String getHelp() const override { return button.getTooltip(); }
 
     private:
-        static Interfaces interfaces (juce::Button& b, bool isToggle)
+        static Interfaces interfaces (juce::Button& b, juce::AccessibilityRole role)
         {
-            if (isToggle)
-                return { std::make_unique<ReadOnlyText> ([&b] { return b.getToggleState() ? "On" : "Off"; }) };
-            return {};
+            if (role == juce::AccessibilityRole::button)
+                return {};
+            return { std::make_unique<ReadOnlyText> ([&b] { return b.getToggleState() ? "On" : "Off"; }) };
         }
 
         juce::Button& button;
-        bool toggles;
+        bool checkable;
     };
 
     class ComboBoxHandler : public juce::AccessibilityHandler
@@ -165,12 +165,17 @@ std::unique_ptr<juce::AccessibilityHandler> createSliderAccessibilityHandler (ju
 
 std::unique_ptr<juce::AccessibilityHandler> createToggleAccessibilityHandler (juce::Button& button)
 {
-    return std::make_unique<ButtonHandler> (button, true);
+    return std::make_unique<ButtonHandler> (button, juce::AccessibilityRole::toggleButton);
+}
+
+std::unique_ptr<juce::AccessibilityHandler> createRadioAccessibilityHandler (juce::Button& button)
+{
+    return std::make_unique<ButtonHandler> (button, juce::AccessibilityRole::radioButton);
 }
 
 std::unique_ptr<juce::AccessibilityHandler> createActionAccessibilityHandler (juce::Button& button)
 {
-    return std::make_unique<ButtonHandler> (button, false);
+    return std::make_unique<ButtonHandler> (button, juce::AccessibilityRole::button);
 }
 
 std::unique_ptr<juce::AccessibilityHandler> createComboBoxAccessibilityHandler (juce::ComboBox& comboBox)

@@ -21,6 +21,10 @@ std::unique_ptr<juce::AccessibilityHandler> createSliderAccessibilityHandler (ju
 // A button that flips an on/off setting, announced as a checkable toggle.
 std::unique_ptr<juce::AccessibilityHandler> createToggleAccessibilityHandler (juce::Button&);
 
+// One of a group of buttons of which exactly one is on: pressing it turns it on, and a screen
+// reader gets no toggle action, which could turn the only lit one off.
+std::unique_ptr<juce::AccessibilityHandler> createRadioAccessibilityHandler (juce::Button&);
+
 // A button that only acts, whatever its toggle state means to its drawing.
 std::unique_ptr<juce::AccessibilityHandler> createActionAccessibilityHandler (juce::Button&);
 

@@ -30,6 +30,18 @@ public:
         }
     };
 
+    // A letter: one of the two is always lit.
+    class ChannelButton : public juce::TextButton
+    {
+    public:
+        using juce::TextButton::TextButton;
+
+        std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override
+        {
+            return createRadioAccessibilityHandler (*this);
+        }
+    };
+
     static constexpr int radioGroup = 99999;
     static constexpr int buttonWidth = 30;
     static constexpr int copyWidth = 12;
@@ -45,7 +57,7 @@ public:
         for (int i = 0; i < 2; ++i)
         {
             auto& button = buttons[(size_t) i];
-            button = std::make_unique<juce::TextButton> (labels[i]);
+            button = std::make_unique<ChannelButton> (labels[i]);
             button->setRadioGroupId (radioGroup, juce::sendNotification);
             button->setClickingTogglesState (true);
             button->setLookAndFeel (&lookAndFeel);
