@@ -297,7 +297,7 @@ TEST_F (AccessibilityTest, SpacePressesTheFocusedSwitchOrToggle)
         EXPECT_EQ (host.events[indexOf (*c.parameter)], "bve");
     }
 
-    // Space means nothing to a fader: the host keeps it (its transport, usually).
+    // Space means nothing to a fader: the key is left unused, for whoever wants it.
     host.events.clear();
     editor->mixKnob_->grabKeyboardFocus();
     EXPECT_FALSE (press (juce::KeyPress::spaceKey));
