@@ -1,3 +1,5 @@
+include(${CMAKE_CURRENT_LIST_DIR}/JucePatches.cmake)
+
 # Our own sources get the strict warning set; JUCE's module sources compiled into the
 # same targets keep JUCE's own flags.
 function(whirlane_strict_warnings)
@@ -23,6 +25,8 @@ set(WHIRLANE_PROCESSOR_SOURCES
     ${CMAKE_SOURCE_DIR}/plugin/PendingParameterChanges.cpp
     ${CMAKE_SOURCE_DIR}/plugin/PresetDocument.cpp
     ${CMAKE_SOURCE_DIR}/plugin/SafeXml.cpp
+    ${CMAKE_SOURCE_DIR}/plugin/Vst3ComponentState.cpp
+    ${CMAKE_SOURCE_DIR}/plugin/Vst3ParameterValue.cpp
     ${CMAKE_SOURCE_DIR}/plugin/PluginSettings.cpp)
 
 # The maker library, as JUCE-style modules.
@@ -32,17 +36,25 @@ juce_add_module(${CMAKE_SOURCE_DIR}/modules/Tavori_animation)
 juce_add_module(${CMAKE_SOURCE_DIR}/modules/Tavori_lumiker)
 
 # Fonts, images and icon artwork are compiled in: the plug-in reads no resource files.
-juce_add_binary_data(tavori_fonts NAMESPACE TavoriFontData HEADER_NAME TavoriFontData.h SOURCES
+set(WHIRLANE_FONT_FILES
     ${CMAKE_SOURCE_DIR}/resources/fonts/OpenSans-Medium.ttf
     ${CMAKE_SOURCE_DIR}/resources/fonts/OpenSans-Regular.ttf
     ${CMAKE_SOURCE_DIR}/resources/fonts/OpenSans-SemiBold.ttf
     ${CMAKE_SOURCE_DIR}/resources/fonts/OpenSans-Bold.ttf)
-juce_add_binary_data(whirlane_images NAMESPACE LumikerWhirlaneImages HEADER_NAME LumikerWhirlaneImages.h SOURCES
+set(WHIRLANE_IMAGE_FILES
     ${CMAKE_SOURCE_DIR}/resources/images/background.png
     ${CMAKE_SOURCE_DIR}/resources/images/bypass.png
-    ${CMAKE_SOURCE_DIR}/resources/images/slider.png)
-juce_add_binary_data(tavori_logo NAMESPACE TavoriLogoData HEADER_NAME TavoriLogoData.h SOURCES
-    ${CMAKE_SOURCE_DIR}/resources/images/logo.png)
+    ${CMAKE_SOURCE_DIR}/resources/images/slider.png
+    ${CMAKE_SOURCE_DIR}/resources/images/syncscale.png)
+set(WHIRLANE_LOGO_FILES ${CMAKE_SOURCE_DIR}/resources/images/logo.png)
+juce_add_binary_data(tavori_fonts NAMESPACE TavoriFontData HEADER_NAME TavoriFontData.h SOURCES ${WHIRLANE_FONT_FILES})
+juce_add_binary_data(whirlane_images NAMESPACE LumikerWhirlaneImages HEADER_NAME LumikerWhirlaneImages.h SOURCES
+    ${WHIRLANE_IMAGE_FILES})
+juce_add_binary_data(tavori_logo NAMESPACE TavoriLogoData HEADER_NAME TavoriLogoData.h SOURCES ${WHIRLANE_LOGO_FILES})
+# JUCE re-embeds the files only when its list of them is rewritten, which configuring does:
+# configure again whenever one of them changes, so redrawn artwork reaches the build.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${WHIRLANE_FONT_FILES} ${WHIRLANE_IMAGE_FILES}
+    ${WHIRLANE_LOGO_FILES})
 set(WHIRLANE_RESOURCE_DATA tavori_fonts whirlane_images tavori_logo)
 # They end up inside the plug-in's shared library.
 set_target_properties(${WHIRLANE_RESOURCE_DATA} PROPERTIES POSITION_INDEPENDENT_CODE ON)
@@ -61,6 +73,9 @@ set(WHIRLANE_EDITOR_SOURCES
     ${CMAKE_SOURCE_DIR}/plugin/FocusRing.cpp
     ${CMAKE_SOURCE_DIR}/plugin/GestureBinding.cpp
     ${CMAKE_SOURCE_DIR}/plugin/PluginEditor.cpp)
+
+# The four-character plug-in code; the VST3 build's VST2-compatible state carries it.
+set(WHIRLANE_PLUGIN_CODE Whln)
 
 set(WHIRLANE_DEFINITIONS
     JUCE_WEB_BROWSER=0
@@ -85,6 +100,10 @@ target_compile_definitions(whirlane_juce PUBLIC
     JUCE_STANDALONE_APPLICATION=1
     JUCE_MODAL_LOOPS_PERMITTED=1
     JUCE_GLOBAL_MODULE_SETTINGS_INCLUDED=1)
+if(NOT WHIRLANE_SANITIZER)
+    # LV2 hosting too, so tests can load the LV2 bundle (sanitizer trees build no LV2).
+    target_compile_definitions(whirlane_juce PUBLIC JUCE_PLUGINHOST_LV2=1)
+endif()
 target_compile_definitions(whirlane_juce INTERFACE $<TARGET_PROPERTY:whirlane_juce,COMPILE_DEFINITIONS>)
 target_include_directories(whirlane_juce INTERFACE $<TARGET_PROPERTY:whirlane_juce,INCLUDE_DIRECTORIES>)
 
@@ -100,4 +119,4 @@ set(WHIRLANE_ENGINE_SOURCES ${WHIRLANE_DSP_SOURCES} ${WHIRLANE_PROCESSOR_SOURCES
 add_library(whirlane_engine STATIC ${WHIRLANE_ENGINE_SOURCES})
 whirlane_strict_warnings(${WHIRLANE_ENGINE_SOURCES})
 target_include_directories(whirlane_engine PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(whirlane_engine PUBLIC whirlane_toolkit)
+target_link_libraries(whirlane_engine PUBLIC whirlane_toolkit PRIVATE pugixml::static)

@@ -21,11 +21,6 @@ constexpr double sqrtTwo = 1.414213562373095;
 constexpr double stageCapacitance[3] = { 1.5e-08, 2.2e-07, 4.7e-09 };
 constexpr double stageFixedCorner[3] = { 2777.777777777778, 189.3939393939394, 8865.248226950354 };
 
-bool isSwitchOn (float value)
-{
-    return value > 0.5f;
-}
-
 // Above Nyquist the pre-warped corner folds back and the pole leaves the unit circle (at
 // low sample rates and high Depth): keep every corner below 0.95 of Nyquist. From 44.1 kHz
 // up no setting comes near it.

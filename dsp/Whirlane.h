@@ -71,6 +71,9 @@ public:
     void process (float* left, float* right, int numSamples) override;
     void processBlock (float* channel0, float* channel1, int numSamples) override;
 
+    // A switch parameter is on above one half: hosts hand over unrounded values.
+    static bool isSwitchOn (float value) { return value > 0.5f; }
+
     // The free rotor rate in Hz and the crossover in Hz for normalised parameter values.
     static float freeRateHz (float value) { return (std::pow (9.0f, value) - 1.0f) * 0.125f * 20.0f; }
     static float crossoverHz (float value) { return (std::pow (1.0412199f, value) - 1.0f) * 24.2600975f * 990.0f + 10.0f; }

@@ -29,6 +29,13 @@ namespace Knob
                                                                { 667, 270, 72, 394 },
                                                                { 755, 270, 72, 394 } } };
 } // namespace Knob
+
+namespace SyncScale
+{
+    // The note-value scale the editor lays over the rate slot's left scale and the 0 to 10
+    // numerals while SYNC is on: from the fader panel's left edge to just short of the groove.
+    inline const juce::Rectangle<int> bounds { 146, 296, 116, 342 };
+} // namespace SyncScale
 } // namespace Bitmap
 
 // The window: base size, host resize limits and the fixed aspect ratio.

@@ -11,7 +11,7 @@ GestureBinding::GestureBinding (juce::Slider& s, juce::AudioProcessorParameter& 
     s.addListener (this);
 }
 
-GestureBinding::GestureBinding (juce::Button& b, juce::AudioParameterBool& p)
+GestureBinding::GestureBinding (juce::Button& b, SwitchParameter& p)
     : button (&b), parameter (p), writeControlValue ([&b, &p] { p = b.getToggleState(); })
 {
     b.addListener (this);

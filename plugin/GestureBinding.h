@@ -4,6 +4,8 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "plugin/SwitchParameter.h"
+
 // Binds one editor control to one host parameter and brackets every write with the change
 // gestures from which hosts record touch and latch automation and build undo steps. A
 // slider's drag is one gesture (JUCE reports a double-click, an Alt-click and each wheel
@@ -18,7 +20,7 @@ public:
     // For a slider whose value is not the parameter's own (write converts it).
     GestureBinding (juce::Slider& slider, juce::AudioProcessorParameter& parameter, std::function<void (double)> write);
     // Writes the button's toggle state on every click.
-    GestureBinding (juce::Button& button, juce::AudioParameterBool& parameter);
+    GestureBinding (juce::Button& button, SwitchParameter& parameter);
     ~GestureBinding() override;
 
 private:

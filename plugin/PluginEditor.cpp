@@ -13,7 +13,7 @@ juce::Image decodeImage (const char* data, int size)
     return juce::ImageFileFormat::loadFrom (data, (size_t) size);
 }
 
-bool isOn (const juce::AudioParameterBool& parameter)
+bool isOn (const SwitchParameter& parameter)
 {
     return parameter.get();
 }
@@ -53,6 +53,7 @@ LumikerWhirlaneAudioProcessorEditor::LumikerWhirlaneAudioProcessorEditor (Lumike
         decodeImage (LumikerWhirlaneImages::background_png, LumikerWhirlaneImages::background_pngSize));
     addAndMakeVisible (*effectContainer_);
     createSwitch();
+    createSyncScale();
     createFaders();
     createTopPanel();
     createSettingsStrip();
@@ -100,6 +101,7 @@ LumikerWhirlaneAudioProcessorEditor::~LumikerWhirlaneAudioProcessorEditor()
     depthKnob_.reset();
     rateSyncKnob_.reset();
     rateKnob_.reset();
+    syncScale_.reset();
     onSwitch_.reset();
     effectContainer_.reset();
 
@@ -133,6 +135,18 @@ void LumikerWhirlaneAudioProcessorEditor::createSwitch()
     onSwitch_->setToggleState (isOn (*processor.onBypass), juce::dontSendNotification);
     onSwitch_->setHitAreaRect (Bitmap::Switch::hitWidth, Bitmap::Switch::hitHeight);
     bind (*onSwitch_, *processor.onBypass);
+}
+
+// Added before the faders, so the synced fader's handle slides over it.
+void LumikerWhirlaneAudioProcessorEditor::createSyncScale()
+{
+    syncScale_ = std::make_unique<juce::ImageComponent> ("syncScale_");
+    syncScale_->setImage (decodeImage (LumikerWhirlaneImages::syncscale_png, LumikerWhirlaneImages::syncscale_pngSize),
+                          juce::RectanglePlacement::doNotResize);
+    syncScale_->setInterceptsMouseClicks (false, false);
+    // Decoration: the synced fader itself tells a screen reader its value.
+    syncScale_->setAccessible (false);
+    effectContainer_->addChildComponent (*syncScale_);
 }
 
 void LumikerWhirlaneAudioProcessorEditor::createFaders()
@@ -238,6 +252,7 @@ void LumikerWhirlaneAudioProcessorEditor::showRateFader()
     // Shown first: a focused rate fader that hides hands the focus on to its twin.
     shown->setVisible (true);
     hidden->setVisible (false);
+    syncScale_->setVisible (synced);
 }
 
 juce::Rectangle<int> LumikerWhirlaneAudioProcessorEditor::initialSize() const
@@ -297,6 +312,7 @@ void LumikerWhirlaneAudioProcessorEditor::layOutControls()
 {
     effectContainer_->setBounds (Bitmap::bounds);
     onSwitch_->setBounds (Bitmap::Switch::bounds);
+    syncScale_->setBounds (Bitmap::SyncScale::bounds);
     rateKnob_->setBounds (Bitmap::Knob::bounds[0]);
     rateSyncKnob_->setBounds (Bitmap::Knob::bounds[0]);
     depthKnob_->setBounds (Bitmap::Knob::bounds[1]);

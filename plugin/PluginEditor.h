@@ -66,6 +66,8 @@ public:
 
     std::unique_ptr<EffectContainer> effectContainer_;
     std::unique_ptr<Tavori4StateButton3PDTShadow> onSwitch_;
+    // Note values beside the synced rate fader, over the 0 to 10 numerals; shown with it.
+    std::unique_ptr<juce::ImageComponent> syncScale_;
     std::unique_ptr<TavoriVerticalSlider> rateKnob_;
     std::unique_ptr<TavoriModDelaySyncVerticalSlider> rateSyncKnob_;
     std::unique_ptr<TavoriVerticalSlider> depthKnob_;
@@ -80,6 +82,7 @@ public:
 
 private:
     void createSwitch();
+    void createSyncScale();
     void createFaders();
     void createTopPanel();
     void setUpFader (TavoriVerticalSlider& fader, const juce::Image& handle, double value, double doubleClickValue);

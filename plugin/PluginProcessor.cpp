@@ -1,6 +1,8 @@
 #include "plugin/PluginProcessor.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include <Tavori_core/Tavori_core.h>
 
@@ -35,9 +37,9 @@ juce::AudioParameterFloat* makeFloat (const char* id, const char* name, float de
     return new juce::AudioParameterFloat (parameterId (id), name, range, defaultValue, attributes);
 }
 
-juce::AudioParameterBool* makeBool (const char* id, const char* name, bool defaultValue)
+SwitchParameter* makeSwitch (const char* id, const char* name, bool defaultOn)
 {
-    return new juce::AudioParameterBool (parameterId (id), name, defaultValue);
+    return new SwitchParameter (parameterId (id), name, defaultOn);
 }
 
 TavoriParameterMap describe (const juce::RangedAudioParameter& parameter)
@@ -52,7 +54,7 @@ TavoriParameterMap describe (const juce::RangedAudioParameter& parameter)
         map.maxValue = choice->choices.size() - 1;
         map.defaultValue = (float) choice->getIndex();
     }
-    else if (auto* flag = dynamic_cast<const juce::AudioParameterBool*> (&parameter))
+    else if (auto* flag = dynamic_cast<const SwitchParameter*> (&parameter))
     {
         map.maxValue = 0;
         map.defaultValue = flag->get() ? 1.0f : 0.0f;
@@ -96,20 +98,20 @@ void LumikerWhirlaneAudioProcessor::createParameters()
 {
     using namespace ParameterText;
 
-    addHostParameter (onBypass = makeBool ("LWhl_000000", "onBypass", true));
-    addHostParameter (reverseOn = makeBool ("LWhl_000100", "reverseOn", false));
+    addHostParameter (onBypass = makeSwitch ("LWhl_000000", "onBypass", true));
+    addHostParameter (reverseOn = makeSwitch ("LWhl_000100", "reverseOn", false));
     addHostParameter (rate = makeFloat ("LWhl_000200", "rate", 0.59454f, "Hz", ParameterText::rate));
     addHostParameter (rateSync = new juce::AudioParameterChoice (parameterId ("LWhl_000201"), "rateSync", syncChoices, 3));
     addHostParameter (depth = makeFloat ("LWhl_000300", "depth", 0.7933f, "", tenfold));
     addHostParameter (distance = makeFloat ("LWhl_000400", "distance", 0.68994f, "", tenfold));
     addHostParameter (intensity = makeFloat ("LWhl_000500", "intensity", 1.0f, "", tenfold));
-    addHostParameter (crossoverShiftOn = makeBool ("LWhl_000600", "crossoverShiftOn", false));
+    addHostParameter (crossoverShiftOn = makeSwitch ("LWhl_000600", "crossoverShiftOn", false));
     addHostParameter (crossoverFreq = makeFloat ("LWhl_000700", "crossoverFreq", 0.37727f, "Hz", crossover));
     addHostParameter (mix = makeFloat ("LWhl_000800", "mix", 0.58013f, "", ParameterText::mix));
     addHostParameter (level = makeFloat ("LWhl_000900", "level", 0.76244f, "", tenfold));
     addHostParameter (width = makeFloat ("LWhl_001000", "width", 0.5f, "%", percent));
-    addHostParameter (stereoOn = makeBool ("LWhl_001100", "stereoOn", false));
-    addHostParameter (syncOn = makeBool ("LWhl_001200", "syncOn", false));
+    addHostParameter (stereoOn = makeSwitch ("LWhl_001100", "stereoOn", false));
+    addHostParameter (syncOn = makeSwitch ("LWhl_001200", "syncOn", false));
 }
 
 void LumikerWhirlaneAudioProcessor::addHostParameter (juce::RangedAudioParameter* parameter)
@@ -146,6 +148,19 @@ float LumikerWhirlaneAudioProcessor::hostValue (int index) const
     return clampNormalised (getParameters()[index]->getValue());
 }
 
+// The table keeps what the parameter itself holds: a switch is 0 or 1, whatever the host sent.
+float LumikerWhirlaneAudioProcessor::storedValue (int index, float value) const
+{
+    const float clamped = clampNormalised (value);
+    return getParameterMap (index).maxValue == 0 ? SwitchParameter::rounded (clamped) : clamped;
+}
+
+// While the host bypasses us, the engine hears our switch as off.
+float LumikerWhirlaneAudioProcessor::engineValue (int index, float value) const
+{
+    return index == Whirlane::onBypassIndex && hostBypassed ? 0.0f : value;
+}
+
 void LumikerWhirlaneAudioProcessor::parameterValueChanged (int parameterIndex, float newValue)
 {
     if (parameterIndex < 0 || parameterIndex >= getNumParameterMaps())
@@ -161,7 +176,7 @@ void LumikerWhirlaneAudioProcessor::setParameterFromIndex (int index, float valu
         return;
 
     auto& program = activeProgram();
-    program.values[(size_t) program.activeChannel.load()][(size_t) index] = clampNormalised (value);
+    program.values[(size_t) program.activeChannel.load()][(size_t) index] = storedValue (index, value);
     parametersChanged = true;
 
     // Once audio may be running, the engine is only written by the audio thread itself.
@@ -171,7 +186,7 @@ void LumikerWhirlaneAudioProcessor::setParameterFromIndex (int index, float valu
         return;
     }
 
-    rotaryModule.setParameter (index, hostValue (index));
+    rotaryModule.setParameter (index, engineValue (index, hostValue (index)));
     if (paramsCalculated)
         rotaryModule.calcParameter (index);
 }
@@ -205,7 +220,7 @@ void LumikerWhirlaneAudioProcessor::forceCalcParams (bool)
     rotaryModule.resetCoeffs();
     rotaryModule.setBpm (bpm);
     for (int index = 0; index < Whirlane::numParameters; ++index)
-        rotaryModule.setParameter (index, hostValue (index));
+        rotaryModule.setParameter (index, engineValue (index, hostValue (index)));
     rotaryModule.forceCalcParams();
     paramsCalculated = true;
 }
@@ -235,10 +250,24 @@ void LumikerWhirlaneAudioProcessor::applyPendingChanges()
 {
     const bool calculated = paramsCalculated;
     pendingChanges.drain ([this, calculated] (int index, float value) {
-        rotaryModule.setParameter (index, value);
+        rotaryModule.setParameter (index, engineValue (index, value));
         if (calculated)
             rotaryModule.calcParameter (index);
     });
+}
+
+// Engaging or releasing the host's bypass moves the engine exactly as our switch would at
+// this block: the same fade out, and the same fade in from a rotor at rest.
+void LumikerWhirlaneAudioProcessor::applyHostBypass (bool bypassedByHost)
+{
+    if (bypassedByHost == hostBypassed.load())
+        return;
+
+    hostBypassed = bypassedByHost;
+    constexpr int index = Whirlane::onBypassIndex;
+    rotaryModule.setParameter (index, engineValue (index, hostValue (index)));
+    if (paramsCalculated)
+        rotaryModule.calcParameter (index);
 }
 
 void LumikerWhirlaneAudioProcessor::readTempo()
@@ -266,6 +295,16 @@ void LumikerWhirlaneAudioProcessor::readTempo()
 
 void LumikerWhirlaneAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
+    process (buffer, false);
+}
+
+void LumikerWhirlaneAudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    process (buffer, true);
+}
+
+void LumikerWhirlaneAudioProcessor::process (juce::AudioBuffer<float>& buffer, bool bypassedByHost)
+{
     juce::ScopedNoDenormals noDenormals;
 
     const int numSamples = buffer.getNumSamples();
@@ -292,6 +331,7 @@ void LumikerWhirlaneAudioProcessor::processBlock (juce::AudioBuffer<float>& buff
         buffer.copyFrom (1, 0, buffer, 0, 0, numSamples);
 
     applyPendingChanges();
+    applyHostBypass (bypassedByHost);
     readTempo();
 
     if (outs >= 2)
@@ -363,8 +403,7 @@ const juce::String LumikerWhirlaneAudioProcessor::getProgramName (int index)
     if (index < 0 || index >= numPrograms)
         return {};
 
-    const auto& program = programs[(size_t) index];
-    const auto& path = program.livePresetPath();
+    const juce::String path = programs[(size_t) index].livePresetPath();
     if (path.isEmpty())
         return {};
     return Tavori::Directory::presets (false).getChildFile (path).getFileNameWithoutExtension();
@@ -482,12 +521,19 @@ void LumikerWhirlaneAudioProcessor::storePresetElement (juce::XmlElement* first,
                 values[(size_t) map.parameterIndex] = clampNormalised (*value);
 }
 
+// The host hears each parameter of the file once, with its last value in the file, so a
+// file that names a parameter twice does not record two automation points.
 void LumikerWhirlaneAudioProcessor::readPresetElement (juce::XmlElement* first)
 {
+    std::array<std::optional<float>, Whirlane::numParameters> read;
     for (auto* element = first; element != nullptr; element = element->getNextElement())
         for (const auto& map : parameterMaps)
             if (const auto value = PresetDocument::decodeValue (map, *element))
-                setParameterNotifyingHostFromIndex (map.parameterIndex, clampNormalised (*value));
+                read[(size_t) map.parameterIndex] = clampNormalised (*value);
+
+    for (size_t index = 0; index < read.size(); ++index)
+        if (read[index].has_value())
+            setParameterNotifyingHostFromIndex ((int) index, *read[index]);
 }
 
 int LumikerWhirlaneAudioProcessor::readPreset (juce::XmlElement* document, bool isPresetFile)
@@ -626,7 +672,7 @@ bool LumikerWhirlaneAudioProcessor::comparePreset (juce::XmlElement* document)
             if (maxValue == 0)
             {
                 const float stored = PresetDocument::storedBoolean (*element);
-                const float live = current > 0.0f ? 1.0f : (current == 0.0f ? 0.0f : current);
+                const float live = SwitchParameter::rounded (current);
                 if (std::abs (live - stored) >= tolerance)
                     return true;
             }
@@ -673,7 +719,9 @@ int LumikerWhirlaneAudioProcessor::loadPresetFile (const juce::File& file)
 
     const auto document = SafeXml::parseFile (file);
     const int result = readPreset (document.get(), true);
-    activeProgram().livePresetPath() = file.getFullPathName();
+    // A refused file is not what the channel holds.
+    if (result == presetApplied || result == presetFromNewerVersion)
+        activeProgram().livePresetPath() = file.getFullPathName();
     return result;
 }
 

@@ -8,6 +8,7 @@
 #include "dsp/Whirlane.h"
 #include "plugin/PendingParameterChanges.h"
 #include "plugin/ProgramSlot.h"
+#include "plugin/SwitchParameter.h"
 #include "plugin/TavoriParameterMap.h"
 
 // What the host talks to: 14 parameters, the program table and one rotary engine.
@@ -29,7 +30,10 @@ public:
     void prepareToPlay (double sampleRate, int samplesPerBlock) override;
     void releaseResources() override {}
     void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
+    // The host's own bypass: the same fade out and back in as our switch, which keeps its value.
+    void processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
     using juce::AudioProcessor::processBlock;
+    using juce::AudioProcessor::processBlockBypassed;
     double getTailLengthSeconds() const override { return 0.0; }
     bool acceptsMidi() const override { return false; }
     bool producesMidi() const override { return false; }
@@ -104,20 +108,20 @@ public:
     juce::AudioPlayHead* playHead = nullptr;
     juce::AudioPlayHead::PositionInfo positionInfo;
 
-    juce::AudioParameterBool* onBypass = nullptr;
-    juce::AudioParameterBool* reverseOn = nullptr;
+    SwitchParameter* onBypass = nullptr;
+    SwitchParameter* reverseOn = nullptr;
     juce::AudioParameterFloat* rate = nullptr;
     juce::AudioParameterChoice* rateSync = nullptr;
     juce::AudioParameterFloat* depth = nullptr;
     juce::AudioParameterFloat* distance = nullptr;
     juce::AudioParameterFloat* intensity = nullptr;
-    juce::AudioParameterBool* crossoverShiftOn = nullptr;
+    SwitchParameter* crossoverShiftOn = nullptr;
     juce::AudioParameterFloat* crossoverFreq = nullptr;
     juce::AudioParameterFloat* mix = nullptr;
     juce::AudioParameterFloat* level = nullptr;
     juce::AudioParameterFloat* width = nullptr;
-    juce::AudioParameterBool* stereoOn = nullptr;
-    juce::AudioParameterBool* syncOn = nullptr;
+    SwitchParameter* stereoOn = nullptr;
+    SwitchParameter* syncOn = nullptr;
 
     std::atomic<bool> isReady { false };
     std::atomic<bool> paramsCalculated { false };
@@ -134,7 +138,11 @@ private:
     void createParameters();
     void addHostParameter (juce::RangedAudioParameter* parameter);
     float hostValue (int index) const;
+    float storedValue (int index, float value) const;
+    float engineValue (int index, float value) const;
+    void process (juce::AudioBuffer<float>& buffer, bool bypassedByHost);
     void applyPendingChanges();
+    void applyHostBypass (bool bypassedByHost);
     void readTempo();
     void pushActiveChannelToHost();
     void readStateProperties (const juce::XmlElement& properties, int& selectedProgram, int& selectedChannel);
@@ -147,6 +155,9 @@ private:
     PendingParameterChanges pendingChanges;
     // False after a prepare at a rate the engine cannot run at: audio then passes unchanged.
     std::atomic<bool> sampleRateSupported { false };
+    // Whether the host's bypass was engaged at the last block; the engine then runs as
+    // if our switch were off.
+    std::atomic<bool> hostBypassed { false };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LumikerWhirlaneAudioProcessor)
 };

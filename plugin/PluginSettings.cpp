@@ -56,7 +56,27 @@ bool PluginSettings::write (const juce::File& file) const
     return SafeXml::writeFile (document, file);
 }
 
-void PluginSettings::restoreDefaultPreset (bool force, const juce::File& factory, const juce::File& target)
+namespace
+{
+// Copies every file of source that target lacks; what is there already stays untouched.
+bool copyMissingFiles (const juce::File& source, const juce::File& target)
+{
+    if (! target.createDirectory())
+        return false;
+
+    bool complete = true;
+    for (const auto& entry : juce::RangedDirectoryIterator (source, true, "*", juce::File::findFiles))
+    {
+        const auto destination = target.getChildFile (entry.getFile().getRelativePathFrom (source));
+        if (destination.exists())
+            continue;
+        complete = destination.getParentDirectory().createDirectory() && entry.getFile().copyFileTo (destination) && complete;
+    }
+    return complete;
+}
+} // namespace
+
+void PluginSettings::restoreDefaultPreset (bool force, const juce::File& factory, const juce::File& target, const juce::File& file)
 {
     if (force)
         v100Copied = false;
@@ -65,14 +85,17 @@ void PluginSettings::restoreDefaultPreset (bool force, const juce::File& factory
 
     const auto versioned = factory.getChildFile (juce::String ("Ver.") + Tavori::versionString);
     if (versioned.isDirectory())
-        v100Copied = versioned.copyDirectoryTo (target);
+        v100Copied = copyMissingFiles (versioned, target);
 
     if (v100Copied)
+    {
+        write (file);
         return;
+    }
 
     const auto fallback = factory.getChildFile ("All");
     if ((force || ! target.isDirectory()) && fallback.isDirectory())
-        fallback.copyDirectoryTo (target);
+        copyMissingFiles (fallback, target);
 }
 
 void PluginSettings::createPresetFolder (const juce::File& target)

@@ -25,6 +25,10 @@ public:
     bool write (const juce::File& file = settingsFile()) const;
 
     // Copies the factory presets into the preset folder once per version (always when forced).
-    void restoreDefaultPreset (bool force, const juce::File& factory = factoryPresetFolder(), const juce::File& target = presetFolder());
+    // Only files the user does not have are copied, so an edited preset of the same name
+    // survives. A completed copy is recorded in the settings file at once: after a crash, or
+    // with a second window open, a later window must not copy again.
+    void restoreDefaultPreset (bool force, const juce::File& factory = factoryPresetFolder(),
+                               const juce::File& target = presetFolder(), const juce::File& file = settingsFile());
     static void createPresetFolder (const juce::File& target = presetFolder());
 };

@@ -1,5 +1,7 @@
 #include "plugin/PresetDocument.h"
 
+#include "dsp/Whirlane.h"
+
 std::unique_ptr<juce::XmlElement> PresetDocument::createRoot()
 {
     auto root = std::make_unique<juce::XmlElement> (rootName);
@@ -28,7 +30,7 @@ std::unique_ptr<juce::XmlElement> PresetDocument::createValue (const juce::Strin
     if (maxValue == 0)
     {
         element->setAttribute ("type", "boolean");
-        element->addTextElement (value > 0.0f ? "true" : "false");
+        element->addTextElement (Whirlane::isSwitchOn (value) ? "true" : "false");
     }
     else if (isChoice)
     {

@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config git
+    # JUCE sources compiled from a copy with our fixes applied (cmake/JucePatches.cmake).
+    patch
     juce-modules-source
     libfreetype-dev libfontconfig1-dev libasound2-dev libx11-dev libxrandr-dev libxinerama-dev
     libxcursor-dev libxext-dev libxcomposite-dev libgl-dev
@@ -12,12 +14,17 @@ packages=(
     libxtst-dev
     zlib1g-dev libpng-dev libjpeg-dev libflac-dev libogg-dev libvorbis-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    # The parser of the XML that hosts and files give the plug-in.
+    libpugixml-dev
     clang libclang-rt-14-dev
     xvfb xauth
-    # The user manual (groff's PDF output), its page check and previews.
-    groff poppler-utils
+    # The user manual (groff's PDF output), its page check and previews; its pictures are cut
+    # from the screenshots with netpbm and wrapped as PDF by img2pdf.
+    groff poppler-utils img2pdf
     # The scripted standalone session: clicks, window grabs, PNG conversion.
     xdotool x11-apps netpbm
+    # The Debian package and its check; command-line LV2 hosts for the LV2 bundle's tests.
+    dpkg-dev lintian lilv-utils
 )
 
 missing=()

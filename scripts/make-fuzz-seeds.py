@@ -79,6 +79,33 @@ cases = {
     "selector-only": b"\x04",
 }
 
+# JUCE's XML parser loops forever on a processing instruction (an XML declaration, say) inside
+# an element when text follows it. Each reader gets one such document per way it turned up:
+# cut short with a NUL after a "<", among control characters, as a pasted declaration, and
+# before an unterminated tag.
+LOOP = b'<?xml version="1.0" encoding="UTF-8"?>'
+HANGS = {
+    "truncated-nul": lambda head, tail: head + tail[:tail.index(b">", 60) + 1] + LOOP + b"0.5<\x00" + tail[60:200],
+    "control-characters": lambda head, tail: head + b"\x01\x1b" + LOOP + b"\x02 x\x7f" + tail,
+    "declaration-inside-element": lambda head, tail: head + LOOP + b"true" + tail,
+    "unterminated-tag": lambda head, tail: head + LOOP + b"x<Value property=\"rate\" type=\"number\"",
+}
+READERS = {  # selector byte, document, whether the reader takes the envelope's raw bytes
+    "state-raw": (b"\x00", cases["state-valid"][1:], True),
+    "program-raw": (b"\x01", cases["program-valid"][1:], True),
+    "state": (b"\x02", cases["state-valid"][1:], False),
+    "program": (b"\x03", cases["program-valid"][1:], False),
+    "preset": (b"\x04", cases["preset-valid"][1:], False),
+    "settings": (b"\x05", cases["settings-valid"][1:], False),
+}
+for reader, (selector, document, raw) in READERS.items():
+    inside = document.index(b">", document.index(b"<tavori")) + 1  # just inside the root element
+    for kind, make in HANGS.items():
+        text = make(document[:inside], document[inside:])
+        if raw:
+            text = struct.pack("<II", 0x21324356, len(text) + 1) + text + b"\x00"
+        cases["hang-%s-%s" % (reader, kind)] = selector + text
+
 os.makedirs(OUT, exist_ok=True)
 for name, data in cases.items():
     with open(os.path.join(OUT, name), "wb") as f:

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Renders the editor at scale 1.0 and 1.5 (the window, with the settings strip open, with the
-# hamburger menu open, with the preset list open, and the about box) from component
-# snapshots and puts the pictures in resources/screenshots (the README shows them). The
-# preset list shows the factory presets of resources/presets.
+# Shows the editor on a private virtual display at the "Small" size (scale 0.7071), at base
+# size and at 1.5, and grabs the screen: the window, with the settings strip open, with SYNC
+# on, with the hamburger menu open, with the preset list open, and the about box. The
+# pictures go to resources/screenshots (the README and the manual show them). The preset list
+# shows the factory presets of resources/presets.
 #   scripts/snapshot.sh            uses build/ (WHIRLANE_SNAPSHOT_BUILD picks another)
 set -euo pipefail
 
@@ -14,9 +15,6 @@ if [ ! -f "$build/build.ninja" ]; then
 fi
 ninja -C "$build" whirlane-snapshot
 
-run=()
-if [ -z "${DISPLAY:-}" ]; then
-    run=(xvfb-run -a)
-fi
-"${run[@]}" "$build/tools/whirlane-snapshot" --out "$root/resources/screenshots" --scales 1.0,1.5 \
-    --presets "$root/resources/presets"
+# Room for the 1.5 window with a menu beside it; -br: a black root where no window is.
+xvfb-run -a -s "-screen 0 1600x1400x24 -br" "$build/tools/whirlane-snapshot" --out "$root/resources/screenshots" \
+    --scales 0.7071,1.0,1.5 --presets "$root/resources/presets"

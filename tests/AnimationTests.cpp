@@ -286,23 +286,25 @@ Ink inkIn (const juce::Image& image, int fromRow, int toRow)
 } // namespace
 
 // Each line centred in its own 16-pixel row from the offset down, in near-white; the whole
-// drawing moves with the offset.
+// drawing moves with the offset. The lines drawn stay a line's height clear of the edges,
+// where nothing fades.
 TEST (AnimationScrollingString, PaintsEachLineCentredInItsRowFromTheOffset)
 {
     const auto face = juce::Typeface::createSystemTypefaceFor (TavoriFontData::OpenSansBold_ttf,
                                                                (size_t) TavoriFontData::OpenSansBold_ttfSize);
-    const juce::StringArray lines { "MMM", "", "MMM" };
+    const juce::StringArray lines { "", "", "MMM", "", "MMM", "", "" };
     ScrollingString scroller (lines);
-    scroller.setSize (120, 80);
+    scroller.setSize (120, 112);
     scroller.setFont (juce::Font (face));
     scroller.setScale (1.0f);
 
     const auto image = snapshot (scroller);
-    const auto first = inkIn (image, 0, 16);
-    const auto gap = inkIn (image, 16, 32);
-    const auto third = inkIn (image, 32, 48);
+    const auto first = inkIn (image, 32, 48);
+    const auto gap = inkIn (image, 48, 64);
+    const auto third = inkIn (image, 64, 80);
+    EXPECT_TRUE (inkIn (image, 0, 32).rows.isEmpty());
     EXPECT_TRUE (gap.rows.isEmpty());
-    EXPECT_TRUE (inkIn (image, 48, 80).rows.isEmpty());
+    EXPECT_TRUE (inkIn (image, 80, 112).rows.isEmpty());
     ASSERT_FALSE (first.rows.isEmpty());
     EXPECT_EQ (third.rows, first.rows + 32);
     EXPECT_EQ (third.columns, first.columns);
@@ -313,7 +315,38 @@ TEST (AnimationScrollingString, PaintsEachLineCentredInItsRowFromTheOffset)
     for (int tick = 0; tick < 7; ++tick)
         scroller.timerCallback();
     const auto later = snapshot (scroller);
-    for (int y = 0; y < 80 - 7; ++y)
+    for (int y = 0; y < 112 - 7; ++y)
         for (int x = 0; x < 120; ++x)
             ASSERT_EQ (later.getPixelAt (x, y), image.getPixelAt (x, y + 7)) << "at " << x << ", " << y;
+}
+
+// A line is faint near the band's edges and gone where the edge would cut it.
+TEST (AnimationScrollingString, LinesFadeAtTheBandsEdges)
+{
+    const auto face = juce::Typeface::createSystemTypefaceFor (TavoriFontData::OpenSansBold_ttf,
+                                                               (size_t) TavoriFontData::OpenSansBold_ttfSize);
+    const juce::StringArray lines { "MMM" };
+    ScrollingString scroller (lines);
+    scroller.setSize (120, 64);
+    scroller.setFont (juce::Font (face));
+    scroller.setScale (1.0f);
+    const auto full = juce::Colours::white.darker (0.1f).getAlpha();
+
+    // Offsets in scrolling order: in at the bottom, through the middle, out at the top.
+    const std::pair<int, float> cases[] = { { 60, 0.0f }, { 48, 0.0f }, { 40, 0.5f }, { 24, 1.0f },
+                                            { 16, 1.0f }, { 8, 0.5f }, { 0, 0.0f }, { -4, 0.0f } };
+    for (const auto& [offset, alpha] : cases)
+    {
+        SCOPED_TRACE (offset);
+        while (scroller.getOffset() != offset)
+            scroller.timerCallback();
+        const auto ink = inkIn (snapshot (scroller), 0, 64);
+        if (alpha == 0.0f)
+        {
+            EXPECT_TRUE (ink.rows.isEmpty());
+            continue;
+        }
+        ASSERT_FALSE (ink.rows.isEmpty());
+        EXPECT_NEAR (ink.strongest.getAlpha(), alpha * full, 3.0f);
+    }
 }

@@ -113,7 +113,9 @@ TEST (TavoriIconButtons, GreyWhiteAndFaintGreyByMouseState)
     }
 }
 
-TEST (TavoriIconButtons, LogoOutlinedThenWarmThenShrunkInGrey)
+// The bar's logo is the about box's mark: each facet in the strip's finished colour, lit
+// under the mouse, darker and 12 % smaller about the same centre while pressed.
+TEST (TavoriIconButtons, LogoIsTheAboutBoxMark)
 {
     const auto button = iconCase ("Logo").make();
     const auto images = imagesOf (*button);
@@ -121,41 +123,25 @@ TEST (TavoriIconButtons, LogoOutlinedThenWarmThenShrunkInGrey)
     const auto over = ToolkitTest::renderDrawable (*images[1], 60);
     const auto down = ToolkitTest::renderDrawable (*images[2], 60);
 
-    const auto isWarm = [] (juce::Colour c) { return c.getRed() > 160 && c.getGreen() < 90 && c.getBlue() < 50; };
-    const auto isGrey = [] (juce::Colour c) { return c.getRed() == c.getGreen() && c.getGreen() == c.getBlue(); };
-
-    // Inside each blade: empty in the outline, filled in the other two.
-    for (const auto blade : { juce::Point<float> (16.5f, 7.6f), { 20.6f, 19.9f }, { 7.9f, 17.3f } })
+    // Frame units to the 60 pixel render: the mark is 22 of the button's 30 pixels wide.
+    const auto toRender = [] (juce::Point<float> p) { return ((p - juce::Point<float> (120.0f, 120.0f)) * 0.15f + juce::Point<float> (15.0f, 15.0f)) * 2.0f; };
+    for (int i = 0; i < 6; ++i)
     {
-        SCOPED_TRACE (blade.toString());
-        const auto p = (blade * 2.0f).toInt();
-        EXPECT_EQ (normal.getPixelAt (p.x, p.y).getAlpha(), 0);
-        EXPECT_EQ (over.getPixelAt (p.x, p.y).getAlpha(), 255);
-        EXPECT_EQ (down.getPixelAt (p.x, p.y).getAlpha(), 255);
+        SCOPED_TRACE (i);
+        const auto quad = Tavori::LogoMark::facet (i);
+        const auto centre = toRender ((quad[0] + quad[1] + quad[2] + quad[3]) / 4.0f).toInt();
+        const auto expected = Tavori::LogoMark::facetColours[(size_t) i];
+        EXPECT_TRUE (ToolkitTest::coloursMatch (normal.getPixelAt (centre.x, centre.y), expected));
+        EXPECT_GT (over.getPixelAt (centre.x, centre.y).getBrightness(), expected.getBrightness());
+        EXPECT_LT (down.getPixelAt (centre.x, centre.y).getBrightness(), expected.getBrightness());
     }
-    EXPECT_TRUE (ToolkitTest::coloursMatch (ToolkitTest::mostOpaquePixel (normal), Tavori::Colours::graniteGray));
 
-    for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 60; ++x)
-        {
-            const auto o = over.getPixelAt (x, y);
-            const auto d = down.getPixelAt (x, y);
-            if (o.getAlpha() == 255)
-            {
-                EXPECT_TRUE (isWarm (o)) << o.toString();
-            }
-            if (d.getAlpha() == 255)
-            {
-                EXPECT_TRUE (isGrey (d)) << d.toString();
-            }
-        }
-
-    // Pressed, the facets shrink by 12 % towards the centre: 77 % of the area.
-    EXPECT_NEAR (ToolkitTest::coveredArea (down) / ToolkitTest::coveredArea (over), 0.88 * 0.88, 0.02);
-    const auto overBounds = ToolkitTest::paintedBounds (over).toFloat();
+    const auto normalBounds = ToolkitTest::paintedBounds (normal).toFloat();
+    EXPECT_NEAR (normalBounds.getWidth(), 45.0f, 1.5f);
+    EXPECT_NEAR (ToolkitTest::coveredArea (down) / ToolkitTest::coveredArea (normal), 0.88 * 0.88, 0.03);
     const auto downBounds = ToolkitTest::paintedBounds (down).toFloat();
-    EXPECT_NEAR (downBounds.getCentreX(), overBounds.getCentreX(), 1.5f);
-    EXPECT_NEAR (downBounds.getCentreY(), overBounds.getCentreY(), 1.5f);
+    EXPECT_NEAR (downBounds.getCentreX(), normalBounds.getCentreX(), 1.5f);
+    EXPECT_NEAR (downBounds.getCentreY(), normalBounds.getCentreY(), 1.5f);
 }
 
 TEST (TavoriIconButtons, ArrowDirections)

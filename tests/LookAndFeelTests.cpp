@@ -149,8 +149,6 @@ TEST (TavoriLookAndFeel, FlatFills)
           juce::Colour (0xff2a2a2a) },
         { "combo box with its own colour", [&] (juce::Graphics& g) { lf.drawComboBox (g, 40, 20, true, 20, 0, 20, 20, redBox); },
           juce::Colours::red },
-        { "menu background", [&] (juce::Graphics& g) { lf.drawPopupMenuBackground (g, 40, 20); },
-          Tavori::Colours::menu },
         { "button background", [&] (juce::Graphics& g) { lf.drawButtonBackground (g, button, juce::Colours::red, true, true); },
           juce::Colours::transparentBlack },
     };
@@ -165,6 +163,24 @@ TEST (TavoriLookAndFeel, FlatFills)
                 wrong += image.getPixelAt (x, y).getARGB() != c.expected.getARGB() ? 1 : 0;
         EXPECT_EQ (wrong, 0);
     }
+}
+
+// Menus open over dark artwork: an edge on all four sides, the menu grey inside, and a
+// shade towards the bottom and right edges.
+TEST (TavoriLookAndFeel, MenuBackgroundHasAnEdgeAndAShade)
+{
+    Tavori::LookAndFeel lf;
+    const int w = 120, h = 80;
+    const auto image = render (w, h, [&] (juce::Graphics& g) { lf.drawPopupMenuBackground (g, w, h); });
+    const auto edge = Tavori::Colours::menu.overlaidWith (Tavori::LookAndFeel::menuEdgeColour());
+
+    for (const auto& p : { juce::Point<int> (w / 2, 0), { 0, h / 2 }, { w / 3, h - 1 }, { w - 1, h / 3 } })
+        EXPECT_TRUE (ToolkitTest::coloursMatch (image.getPixelAt (p.x, p.y), edge, 40)) << p.toString();
+    EXPECT_GT (edge.getBrightness(), Tavori::Colours::menu.getBrightness() + 0.2f);
+
+    EXPECT_EQ (image.getPixelAt (w / 3, h / 3), Tavori::Colours::menu);
+    EXPECT_LT (image.getPixelAt (w / 3, h - 2).getBrightness(), Tavori::Colours::menu.getBrightness());
+    EXPECT_LT (image.getPixelAt (w - 2, h / 3).getBrightness(), Tavori::Colours::menu.getBrightness());
 }
 
 namespace

@@ -5,11 +5,50 @@
 
 #include <gtest/gtest.h>
 
+#include "plugin/SafeXml.h"
 #include "tests/ProcessorTestSupport.h"
 
 namespace
 {
 using Clock = std::chrono::steady_clock;
+
+// A value the table may hold: 0..1, and exactly 0 or 1 for a switch.
+bool isStorable (const TavoriParameterMap& map, float value)
+{
+    if (map.maxValue == 0)
+        return value == 0.0f || value == 1.0f;
+    return value >= 0.0f && value <= 1.0f;
+}
+
+// A saved state that reads back as the full table with every value in its range.
+bool isCompleteState (const juce::MemoryBlock& state)
+{
+    const auto document = SafeXml::fromBinary (state.getData(), (int) state.getSize());
+    if (document == nullptr || ! document->hasTagName ("tavoriPatch"))
+        return false;
+    auto* properties = document->getChildByName ("Properties");
+    if (properties == nullptr || properties->getNumChildElements() != LumikerWhirlaneAudioProcessor::numPrograms)
+        return false;
+
+    for (auto* preset : properties->getChildIterator())
+    {
+        if (preset->getNumChildElements() != ProgramSlot::numChannels)
+            return false;
+        for (auto* channel : preset->getChildIterator())
+        {
+            if (channel->getNumChildElements() != Whirlane::numParameters)
+                return false;
+            for (auto* value : channel->getChildIterator())
+            {
+                const auto text = value->getAllSubText();
+                if (value->getStringAttribute ("type") == "boolean" ? text != "true" && text != "false"
+                                                                     : ! (text.getFloatValue() >= 0.0f && text.getFloatValue() <= 18.0f))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
 
 // Runs body repeatedly on its own thread until the deadline.
 template <typename Body>
@@ -57,7 +96,11 @@ TEST (ProcessorStress, ParameterChangesRaceFreeAgainstRunningBlocks)
             parameter->setValueNotifyingHost (random.nextFloat());
     });
 
-    auto bulk = loopUntil (deadline, [&] (int round) {
+    // The message thread: whole-set reloads, the preset menu and the A/B page, which also
+    // write the preset paths a state save reads.
+    const juce::TemporaryFile folder;
+    folder.getFile().createDirectory();
+    auto message = loopUntil (deadline, [&] (int round) {
         processor.suspendProcessing (true);
         processor.paramsCalculated = false;
         for (int i = 0; i < parameters.size(); ++i)
@@ -65,19 +108,31 @@ TEST (ProcessorStress, ParameterChangesRaceFreeAgainstRunningBlocks)
         processor.calc();
         processor.suspendProcessing (false);
         processor.setParameterNotifyingHostFromIndex (0, (float) (round % 2));
+
+        processor.switchChannel (round % ProgramSlot::numChannels);
+        if (round % 5 == 0)
+            processor.setCurrentProgram (round % LumikerWhirlaneAudioProcessor::numPrograms);
+
+        // The path is written last, so a save during the pause reads it with nothing else
+        // ordering the two threads: only the path's own lock keeps that race-free.
+        const auto file = folder.getFile().getChildFile ("Preset" + juce::String (round % 3) + ".lwhlp");
+        if (round % 2 == 0)
+            processor.savePresetFile (file);
+        else
+            processor.loadPresetFile (file);
         std::this_thread::sleep_for (std::chrono::milliseconds (2));
     });
 
+    std::atomic<long> unstorable { 0 }, badStates { 0 };
     auto editor = loopUntil (deadline, [&] (int round) {
-        // A resize and the gear, as the window does them.
+        // A resize and the gear, as the window does them, and the refresh that reads the table.
         processor.uiScale = 1.0f + (float) (round % 3) * 0.5f;
         processor.viewState = round % 2 == 0;
-        float sum = 0.0f;
         for (int i = 0; i < parameters.size(); ++i)
-            sum += processor.getParameterFromIndex (i);
-        if (processor.parametersChanged.exchange (false) || processor.needsCompare.exchange (false))
-            sum += 1.0f;
-        EXPECT_TRUE (std::isfinite (sum));
+            if (! isStorable (processor.getParameterMap (i), processor.getParameterFromIndex (i)))
+                ++unstorable;
+        processor.parametersChanged = false;
+        processor.needsCompare = false;
         std::this_thread::sleep_for (std::chrono::milliseconds (1));
     });
 
@@ -85,14 +140,18 @@ TEST (ProcessorStress, ParameterChangesRaceFreeAgainstRunningBlocks)
     auto saving = loopUntil (deadline, [&] (int) {
         juce::MemoryBlock state;
         processor.getStateInformation (state);
-        EXPECT_GT (state.getSize(), 0u);
+        if (! isCompleteState (state))
+            ++badStates;
         std::this_thread::sleep_for (std::chrono::milliseconds (5));
     });
 
-    for (auto* thread : { &audio, &automation, &bulk, &editor, &saving })
+    for (auto* thread : { &audio, &automation, &message, &editor, &saving })
         thread->join();
 
     processor.setPlayHead (nullptr);
     EXPECT_GT (blocks.load(), 100);
     EXPECT_EQ (nonFinite.load(), 0);
+    EXPECT_EQ (unstorable.load(), 0);
+    EXPECT_EQ (badStates.load(), 0);
+    folder.getFile().deleteRecursively();
 }

@@ -226,6 +226,29 @@ TEST (Processor, ReadsTheTempoFromThePlayHead)
     EXPECT_EQ (processor.bpm.load(), LumikerWhirlaneAudioProcessor::maxTempo);
 }
 
+// The tempo of a block is known before the block is processed: a synced render whose
+// first block brings 90 BPM sounds as if the host had announced it an (empty) block earlier.
+TEST (Processor, TheTempoIsReadBeforeTheBlockIsProcessed)
+{
+    const auto render = [] (bool announcedEarlier) {
+        LumikerWhirlaneAudioProcessor processor;
+        processor.syncOn->setValueNotifyingHost (1.0f);
+        processor.prepareToPlay (48000.0, 512);
+        FixedTempoPlayHead playHead (90.0);
+        processor.setPlayHead (&playHead);
+        if (announcedEarlier)
+        {
+            juce::AudioBuffer<float> empty (2, 0);
+            process (processor, empty);
+        }
+        auto buffer = noiseBuffer (2, 512);
+        process (processor, buffer);
+        processor.setPlayHead (nullptr);
+        return buffer;
+    };
+    EXPECT_TRUE (buffersEqual (render (false), render (true)));
+}
+
 TEST (Processor, ParameterChangesReachTheTableAndTheEngine)
 {
     LumikerWhirlaneAudioProcessor processor;

@@ -2,14 +2,15 @@
 
 #include <atomic>
 
-// Counts heap allocations and mutex locks made by the thread inside a RealtimeGuard::Scope.
-// The counting allocation and lock functions live in RealtimeGuard.cpp, which replaces the
-// global ones for the test binary that links it.
+// Counts heap allocations, frees and mutex locks made by the thread inside a
+// RealtimeGuard::Scope. The counting functions live in RealtimeGuard.cpp, which replaces
+// the C allocator, operator new and the mutex lock for the test binary that links it.
 namespace RealtimeGuard
 {
 struct Counts
 {
     long allocations = 0;
+    long frees = 0;
     long locks = 0;
 };
 

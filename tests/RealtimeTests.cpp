@@ -1,3 +1,5 @@
+#include <functional>
+#include <cstdlib>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -8,7 +10,8 @@
 namespace
 {
 // Drives a prepared processor from its own thread, as a host's audio thread would, with
-// parameter changes, bypass fades, tempo changes and block lengths up to the announced one.
+// parameter changes, bypass fades (ours and the host's), tempo changes and block lengths
+// up to the announced one.
 RealtimeGuard::Counts runAudioThread (LumikerWhirlaneAudioProcessor& processor, int channels, int blocks)
 {
     RealtimeGuard::Counts counts;
@@ -23,15 +26,23 @@ RealtimeGuard::Counts runAudioThread (LumikerWhirlaneAudioProcessor& processor, 
         RealtimeGuard::resetCounts();
         for (int block = 0; block < blocks; ++block)
         {
-            // Host automation arrives on the audio thread, before the block.
             const int index = block % parameters.size();
-            parameters[index]->setValueNotifyingHost (index == 0 ? (block / 14) % 3 != 0 : random.nextFloat());
+            const float value = index == 0 ? (float) ((block / 14) % 3 != 0) : random.nextFloat();
             playHead.bpm = 60.0 + (block % 50);
-
             const int length = (block % 7 == 0) ? 0 : 1 + random.nextInt (512);
             juce::AudioBuffer<float> view (buffer.getArrayOfWritePointers(), channels, length);
+            const bool hostBypass = (block / 40) % 4 == 3;
+
             RealtimeGuard::Scope scope;
-            processor.processBlock (view, midi);
+            // Host automation arrives on the audio thread before the block, as JUCE's VST3
+            // client delivers it: the new value, then the listener call. (JUCE's own listener
+            // list lock around that call is left out: it is JUCE's, not ours.)
+            parameters[index]->setValue (value);
+            processor.parameterValueChanged (index, value);
+            if (hostBypass)
+                processor.processBlockBypassed (view, midi);
+            else
+                processor.processBlock (view, midi);
         }
         counts = RealtimeGuard::counts();
         processor.setPlayHead (nullptr);
@@ -57,20 +68,42 @@ TEST (Realtime, ProcessBlockNeitherAllocatesNorLocks)
 
         const auto counts = runAudioThread (processor, c.out.size(), 5000);
         EXPECT_EQ (counts.allocations, 0) << c.out.getDescription();
+        EXPECT_EQ (counts.frees, 0) << c.out.getDescription();
         EXPECT_EQ (counts.locks, 0) << c.out.getDescription();
     }
 }
 
-TEST (Realtime, TheGuardSeesAllocationsAndLocks)
+TEST (Realtime, TheGuardSeesAllocationsFreesAndLocks)
 {
-    RealtimeGuard::resetCounts();
+    // Called through volatile pointers, so the compiler cannot drop a pair it sees unused.
+    void* (*volatile cMalloc) (std::size_t) = std::malloc;
+    void* (*volatile cCalloc) (std::size_t, std::size_t) = std::calloc;
+    void* (*volatile cRealloc) (void*, std::size_t) = std::realloc;
+    void (*volatile cFree) (void*) = std::free;
+
+    struct Case
     {
-        RealtimeGuard::Scope scope;
-        auto* volatile p = new int (3);
-        delete p;
-        juce::CriticalSection lock;
-        const juce::ScopedLock sl (lock);
+        const char* what;
+        std::function<void()> action;
+        long allocations, frees, locks;
+    };
+    const Case cases[] = {
+        { "new and delete", [] { auto* volatile p = new int (3); delete p; }, 1, 1, 0 },
+        { "malloc and free", [&] { cFree (cMalloc (16)); }, 1, 1, 0 },
+        { "calloc and free", [&] { cFree (cCalloc (4, 4)); }, 1, 1, 0 },
+        { "realloc", [&] { void* p = cRealloc (nullptr, 8); cFree (cRealloc (p, 4096)); }, 2, 1, 0 },
+        { "a lock", [] { juce::CriticalSection lock; const juce::ScopedLock sl (lock); }, 0, 0, 1 },
+    };
+    for (const auto& c : cases)
+    {
+        RealtimeGuard::resetCounts();
+        {
+            RealtimeGuard::Scope scope;
+            c.action();
+        }
+        const auto counts = RealtimeGuard::counts();
+        EXPECT_EQ (counts.allocations, c.allocations) << c.what;
+        EXPECT_EQ (counts.frees, c.frees) << c.what;
+        EXPECT_EQ (counts.locks, c.locks) << c.what;
     }
-    EXPECT_GE (RealtimeGuard::counts().allocations, 1);
-    EXPECT_GE (RealtimeGuard::counts().locks, 1);
 }

@@ -4,6 +4,11 @@
 #include <cmath>
 #include <regex>
 
+#include <pty.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 #include <juce_audio_formats/juce_audio_formats.h>
 
@@ -219,6 +224,15 @@ const BadInvocation badInvocations[] = {
     { "saveStateWithSignalButNoOutput", { "--save-state", "{dir}/s.state", "--signal", "sine" } },
     { "saveStateWithBadSetting", { "--save-state", "{dir}/s.state", "--set", "rate=2" } },
     { "saveStateWithOutputInMissingDirectory", { "--save-state", "{dir}/s.state", "--seconds", "0.5", "--output", "{dir}/nowhere/out.wav" } },
+    // Files that would be read forever, or waited on, or read whole into memory.
+    { "inputIsFifo", { "--input", "{dir}/fifo", "--output", "{out}" } },
+    { "inputIsDevice", { "--input", "/dev/zero", "--output", "{out}" } },
+    { "inputTooLarge", { "--input", "{dir}/huge.wav", "--output", "{out}" } },
+    { "stateIsFifo", { "--state", "{dir}/fifo", "--seconds", "0.5", "--output", "{out}" } },
+    { "stateIsDevice", { "--state", "/dev/zero", "--seconds", "0.5", "--output", "{out}" } },
+    { "stateTooLarge", { "--state", "{dir}/huge.state", "--seconds", "0.5", "--output", "{out}" } },
+    { "presetIsFifo", { "--preset", "{dir}/fifo", "--seconds", "0.5", "--output", "{out}" } },
+    { "presetIsDevice", { "--preset", "/dev/zero", "--seconds", "0.5", "--output", "{out}" } },
 };
 
 void PrintTo (const BadInvocation& invocation, std::ostream* stream)
@@ -253,6 +267,17 @@ protected:
         };
         for (const auto& [name, text] : files)
             ASSERT_TRUE (directory.getChildFile (name).replaceWithText (text));
+
+        ASSERT_EQ (mkfifo (directory.getChildFile ("fifo").getFullPathName().toRawUTF8(), 0600), 0);
+        // Sparse: just past the tool's limits without using the disk.
+        const std::pair<const char*, off_t> largeFiles[] = { { "huge.wav", (off_t (2) << 30) + 1 },
+                                                             { "huge.state", (off_t (64) << 20) + 1 } };
+        for (const auto& [name, size] : largeFiles)
+        {
+            const auto file = directory.getChildFile (name);
+            ASSERT_TRUE (file.create());
+            ASSERT_EQ (truncate (file.getFullPathName().toRawUTF8(), size), 0);
+        }
     }
 
     juce::StringArray arguments() const
@@ -486,9 +511,21 @@ protected:
             { "yes.lwhlp", presetDocument (valueElement ("onBypass", "boolean", "yes")) },
             { "partial.lwhlp", presetDocument (valueElement ("mix", "number", "0.20000")) },
             { "garbage.state", "\x01\x02 this is no state at all" },
+            // Many text editors save with a UTF-8 byte-order mark.
+            { "marked.lwhlp", juce::String (juce::CharPointer_UTF8 ("\xEF\xBB\xBF")) + presetDocument (tunedValues) },
         };
         for (const auto& [name, text] : files)
             ASSERT_TRUE (directory.getChildFile (name).replaceWithText (text));
+
+        // Well-formed, but JUCE's own parser loops forever on it: text after a processing
+        // instruction inside an element.
+        juce::MemoryOutputStream looping;
+        const juce::String envelope ("<VST3PluginState><?xml version=\"1.0\"?>x</VST3PluginState>");
+        looping.writeInt (0x21324356);
+        looping.writeInt ((int) envelope.getNumBytesAsUTF8() + 1);
+        looping << envelope;
+        looping.writeByte (0);
+        ASSERT_TRUE (directory.getChildFile ("looping.state").replaceWithData (looping.getData(), looping.getDataSize()));
     }
 
     juce::StringArray expand (const std::vector<const char*>& arguments) const
@@ -549,6 +586,8 @@ const AlikeRenders alikeRenders[] = {
     { "programComesBeforeThePreset", { "--program", "4", "--preset", "{dir}/tuned.lwhlp" }, { "--preset", "{dir}/tuned.lwhlp" }, true },
     { "newerPresetIsApplied", { "--preset", "{dir}/newer.lwhlp" }, { "--preset", "{dir}/tuned.lwhlp" }, true },
     { "stateThePluginCannotReadChangesNothing", { "--state", "{dir}/garbage.state" }, {}, false },
+    { "stateThatLoopsJucesParserChangesNothing", { "--state", "{dir}/looping.state" }, {}, false },
+    { "presetWithByteOrderMarkIsRead", { "--preset", "{dir}/marked.lwhlp" }, { "--preset", "{dir}/tuned.lwhlp" }, true },
 };
 
 void PrintTo (const AlikeRenders& renders, std::ostream* stream)
@@ -649,12 +688,76 @@ TEST_F (HostSettingsTest, SaveStateWithoutOutputWritesTheStateAlone)
     EXPECT_EQ (alone, rendered);
 }
 
+//==============================================================================
+// The progress bar is for a person watching a terminal; a log gets the summary alone.
+TEST_F (RenderToolTest, LogGetsNoProgressBar)
+{
+    const auto run = runTool ({ "--signal", "silence", "--seconds", "8", "--output", output.getFullPathName() },
+                              juce::ChildProcess::wantStdErr);
+    EXPECT_EQ (run.exitCode, 0);
+    EXPECT_EQ (run.text, "");
+}
+
+// The tool on a pseudo-terminal, as in an interactive shell: stdout and stderr both go to it.
+juce::String runOnTerminal (const juce::StringArray& arguments)
+{
+    std::vector<std::string> words { WHIRLANE_RENDER_TOOL };
+    for (const auto& argument : arguments)
+        words.push_back (argument.toStdString());
+    std::vector<char*> argv;
+    for (auto& word : words)
+        argv.push_back (word.data());
+    argv.push_back (nullptr);
+
+    int terminal = -1;
+    const pid_t child = forkpty (&terminal, nullptr, nullptr, nullptr);
+    if (child == 0)
+    {
+        execv (argv[0], argv.data());
+        _exit (127);
+    }
+    if (child < 0)
+        return {};
+
+    std::string text;
+    char chunk[4096];
+    for (ssize_t got; (got = read (terminal, chunk, sizeof (chunk))) > 0;)
+        text.append (chunk, (size_t) got);
+    close (terminal);
+    int status = 0;
+    waitpid (child, &status, 0);
+    return WIFEXITED (status) && WEXITSTATUS (status) == 0 ? juce::String (text) : juce::String();
+}
+
+TEST_F (RenderToolTest, TerminalGetsOneRedrawnBarThenTheSummary)
+{
+    const auto text = runOnTerminal ({ "--signal", "silence", "--seconds", "2", "--output", output.getFullPathName() });
+    ASSERT_TRUE (text.isNotEmpty()) << "the render failed on a terminal";
+
+    // The terminal turns each newline into CR LF: two lines, the finished bar and the summary.
+    const auto lines = juce::StringArray::fromTokens (text, "\n", "");
+    ASSERT_EQ (lines.size(), 3) << text; // the last is what follows the final newline
+    EXPECT_TRUE (lines[0].startsWith ("\r[")) << lines[0];
+    EXPECT_GT (lines[0].retainCharacters ("\r").length(), 10) << "the bar was drawn only a few times";
+    EXPECT_TRUE (lines[0].trimEnd().endsWith ("[" + juce::String::repeatedString ("#", 40) + "] 100%")) << lines[0];
+    EXPECT_TRUE (lines[1].startsWith ("rendered 2.00 s at 48000 Hz: ")) << lines[1];
+    EXPECT_EQ (lines[2], "");
+}
+
+TEST_F (RenderToolTest, VersionNamesTheToolAndTheProjectVersion)
+{
+    const auto run = runTool ({ "--version" }, juce::ChildProcess::wantStdOut);
+    EXPECT_EQ (run.exitCode, 0);
+    EXPECT_EQ (run.text, "whirlane-render (Lumiker Whirlane) " WHIRLANE_VERSION "\n");
+}
+
 TEST_F (RenderToolTest, HelpListsEveryOption)
 {
     const auto run = runTool ({ "--help" }, juce::ChildProcess::wantStdOut);
     EXPECT_EQ (run.exitCode, 0);
     for (const char* option : { "--plugin", "--input", "--signal", "--seconds", "--output", "--format", "--set", "--state",
-                                "--program", "--preset", "--save-state", "--sample-rate", "--block-size", "--layout", "--tempo" })
+                                "--program", "--preset", "--save-state", "--sample-rate", "--block-size", "--layout", "--tempo",
+                                "--version" })
         EXPECT_TRUE (run.text.contains (option)) << option;
 }
 } // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "plugin/PluginEditor.h"
@@ -22,7 +24,7 @@ struct ToggleCase
 {
     const char* text;
     std::unique_ptr<Toggle> Strip::*toggle;
-    juce::AudioParameterBool* LumikerWhirlaneAudioProcessor::*parameter;
+    SwitchParameter* LumikerWhirlaneAudioProcessor::*parameter;
     int index;
 };
 
@@ -73,7 +75,7 @@ protected:
 
     Strip& strip() { return *editor->settingsPanel; }
     juce::TextButton& button (const ToggleCase& c) { return *(strip().*c.toggle)->button; }
-    juce::AudioParameterBool& parameter (const ToggleCase& c) { return *(processor.*c.parameter); }
+    SwitchParameter& parameter (const ToggleCase& c) { return *(processor.*c.parameter); }
 
     LumikerWhirlaneAudioProcessor processor;
     HostChangeCounter host;
@@ -221,7 +223,21 @@ TEST_F (SettingsStripTest, PaintsHalfTransparentBlack)
     }
 }
 
-// A 60 x 30 toggle: text in the band from y 8 to 20, a 58 x 2 underline at y 20.
+// The columns holding ink in a band, or an empty range.
+juce::Range<int> inkColumns (const juce::Image& image, juce::Range<int> rows)
+{
+    juce::Range<int> columns;
+    for (int x = 0; x < image.getWidth(); ++x)
+        for (int y = rows.getStart(); y < rows.getEnd(); ++y)
+            if (image.getPixelAt (x, y).getAlpha() > 0)
+            {
+                columns = columns.isEmpty() ? juce::Range<int> (x, x + 1) : columns.getUnionWith ({ x, x + 1 });
+                break;
+            }
+    return columns;
+}
+
+// A 60 x 30 toggle: text in the band from y 8 to 20, a 2 pixel underline at y 20 under the text.
 TEST (SettingsToggle, UnderlineAndTextBands)
 {
     LumikerWhirlaneAudioProcessor processor;
@@ -236,15 +252,39 @@ TEST (SettingsToggle, UnderlineAndTextBands)
         const auto image = snapshot (toggle);
         const auto underline = on ? Tavori::Colours::fuego : Tavori::Colours::graniteGray.darker (1.0f);
 
+        const auto text = inkColumns (image, { 8, 20 });
         for (int y : { 20, 21 })
-            for (int x = 1; x < 59; ++x)
+            for (int x = text.getStart(); x < text.getEnd(); ++x)
                 ASSERT_TRUE (isNear (image.getPixelAt (x, y), underline)) << x << "," << y;
-        EXPECT_EQ (image.getPixelAt (0, 20).getAlpha(), 0);
-        EXPECT_EQ (image.getPixelAt (59, 21).getAlpha(), 0);
+        // Short of the button's ends: the line belongs to the word, not to the button.
+        EXPECT_GT (inkColumns (image, { 20, 22 }).getStart(), 4);
+        EXPECT_LT (inkColumns (image, { 20, 22 }).getEnd(), 56);
 
         EXPECT_TRUE (inkOnlyWithin (image, { 0, 8, 60, 14 }));
         EXPECT_EQ (strongestPixel (image, { 0, 8, 60, 12 }), Tavori::Colours::graniteGray);
     }
+}
+
+// SYNC and CROSSOVER SHIFT are butted together; their lines must still read as two.
+TEST_F (SettingsStripTest, UnderlinesSpanTheirTextsWithGapsBetweenNeighbours)
+{
+    std::vector<juce::Range<int>> lines;
+    for (const auto& c : toggleCases)
+    {
+        SCOPED_TRACE (c.text);
+        auto& toggle = *(strip().*c.toggle);
+        const auto image = snapshot (toggle);
+        const auto text = inkColumns (image, { 8, 20 });
+        const auto line = inkColumns (image, { 20, 22 });
+        EXPECT_TRUE (line.contains (text.getStart()) && line.getEnd() >= text.getEnd())
+            << "text " << text.getStart() << ".." << text.getEnd() << ", line " << line.getStart() << ".." << line.getEnd();
+        EXPECT_LE (line.getLength(), text.getLength() + 8);
+        lines.push_back (line.movedToStartAt (line.getStart() + toggle.getX()));
+    }
+
+    std::sort (lines.begin(), lines.end(), [] (auto a, auto b) { return a.getStart() < b.getStart(); });
+    for (size_t i = 0; i + 1 < lines.size(); ++i)
+        EXPECT_GE (lines[i + 1].getStart() - lines[i].getEnd(), 6) << "between lines " << i << " and " << i + 1;
 }
 
 TEST (SettingsToggle, TextBrightensUnderTheMouseAndDimsWhilePressed)

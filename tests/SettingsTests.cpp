@@ -103,18 +103,70 @@ TEST (Settings, FactoryPresetsAreCopiedOncePerVersion)
     folders.addFactoryPreset ("Ver.1.0.0", "Pads/Warm.lwhlp");
 
     PluginSettings settings;
-    settings.restoreDefaultPreset (false, folders.factory(), folders.target());
+    settings.restoreDefaultPreset (false, folders.factory(), folders.target(), folders.settings());
     EXPECT_TRUE (settings.v100Copied);
     EXPECT_TRUE (folders.target().getChildFile ("Black Hole.lwhlp").existsAsFile());
     EXPECT_TRUE (folders.target().getChildFile ("Pads/Warm.lwhlp").existsAsFile());
 
     // The user emptied the folder: the next opening leaves it so.
     folders.target().deleteRecursively();
-    settings.restoreDefaultPreset (false, folders.factory(), folders.target());
+    settings.restoreDefaultPreset (false, folders.factory(), folders.target(), folders.settings());
     EXPECT_FALSE (folders.target().exists());
 
-    settings.restoreDefaultPreset (true, folders.factory(), folders.target());
+    settings.restoreDefaultPreset (true, folders.factory(), folders.target(), folders.settings());
     EXPECT_TRUE (folders.target().getChildFile ("Black Hole.lwhlp").existsAsFile());
+}
+
+// The mark is on disk as soon as the copy is done: a host that crashes before the window
+// closes, or a second window opened meanwhile, finds it and copies nothing.
+TEST (Settings, TheCopyMarkIsWrittenRightAfterTheCopy)
+{
+    Folders folders;
+    folders.addFactoryPreset ("Ver.1.0.0", "Black Hole.lwhlp");
+
+    PluginSettings first;
+    first.read (folders.settings());
+    first.restoreDefaultPreset (false, folders.factory(), folders.target(), folders.settings());
+
+    folders.target().getChildFile ("Black Hole.lwhlp").deleteFile();
+    PluginSettings second;
+    second.read (folders.settings());
+    EXPECT_TRUE (second.v100Copied);
+    second.restoreDefaultPreset (false, folders.factory(), folders.target(), folders.settings());
+    EXPECT_FALSE (folders.target().getChildFile ("Black Hole.lwhlp").exists());
+
+    // Without a completed copy nothing is marked.
+    Folders empty;
+    PluginSettings none;
+    none.restoreDefaultPreset (false, empty.factory(), empty.target(), empty.settings());
+    EXPECT_FALSE (empty.settings().exists());
+}
+
+// However the copy comes to run again (a lost mark, forced, the fallback folder), a preset
+// the user already has keeps the user's content; only missing files are added.
+TEST (Settings, TheCopyNeverReplacesTheUsersFiles)
+{
+    struct Case
+    {
+        const char* source;
+        bool force;
+    };
+    for (const auto& c : { Case { "Ver.1.0.0", false }, Case { "Ver.1.0.0", true }, Case { "All", true } })
+    {
+        SCOPED_TRACE (juce::String (c.source) + (c.force ? ", forced" : ""));
+        Folders folders;
+        folders.addFactoryPreset (c.source, "Black Hole.lwhlp");
+        folders.addFactoryPreset (c.source, "Pads/Warm.lwhlp");
+        const auto edited = folders.target().getChildFile ("Black Hole.lwhlp");
+        edited.create();
+        edited.replaceWithText ("the user's own");
+
+        PluginSettings settings;
+        settings.restoreDefaultPreset (c.force, folders.factory(), folders.target(), folders.settings());
+
+        EXPECT_EQ (edited.loadFileAsString(), "the user's own");
+        EXPECT_TRUE (folders.target().getChildFile ("Pads/Warm.lwhlp").existsAsFile());
+    }
 }
 
 TEST (Settings, TheFallbackFolderFillsOnlyAMissingPresetFolder)
@@ -127,7 +179,7 @@ TEST (Settings, TheFallbackFolderFillsOnlyAMissingPresetFolder)
             PluginSettings::createPresetFolder (folders.target());
 
         PluginSettings settings;
-        settings.restoreDefaultPreset (false, folders.factory(), folders.target());
+        settings.restoreDefaultPreset (false, folders.factory(), folders.target(), folders.settings());
         EXPECT_FALSE (settings.v100Copied);
         EXPECT_EQ (folders.target().getChildFile ("Init.lwhlp").existsAsFile(), ! targetExists);
         EXPECT_TRUE (folders.target().isDirectory());
@@ -135,7 +187,7 @@ TEST (Settings, TheFallbackFolderFillsOnlyAMissingPresetFolder)
 
     Folders nothing;
     PluginSettings settings;
-    settings.restoreDefaultPreset (false, nothing.factory(), nothing.target());
+    settings.restoreDefaultPreset (false, nothing.factory(), nothing.target(), nothing.settings());
     EXPECT_FALSE (settings.v100Copied);
     EXPECT_FALSE (nothing.target().exists());
 }

@@ -148,6 +148,39 @@ TEST (State, PresetResultCodes)
     }
 }
 
+// What a host hears of a preset load: each parameter of the file once, with the file's last
+// value for it, and no gesture (a load is not a user's touch).
+TEST (State, PresetLoadTellsTheHostEachValueOnce)
+{
+    struct HostLog : juce::AudioProcessorListener
+    {
+        void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float newValue) override
+        {
+            heard.push_back ({ index, newValue });
+        }
+        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+        void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int) override { ++gestures; }
+        void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int) override { ++gestures; }
+
+        std::vector<std::pair<int, float>> heard;
+        int gestures = 0;
+    };
+
+    Processor processor;
+    processor.prepareToPlay (44100.0, 256);
+    HostLog host;
+    processor.addListener (&host);
+
+    const auto preset = presetWith (PresetDocument::productId, "1.0",
+                                    value ("depth", "0.25") + value ("mix", "0.5") + value ("depth", "0.75"));
+    EXPECT_EQ (processor.readPreset (preset.get(), true), 1);
+    processor.removeListener (&host);
+
+    const std::vector<std::pair<int, float>> expected { { 4, 0.75f }, { 9, 0.5f } };
+    EXPECT_EQ (host.heard, expected);
+    EXPECT_EQ (host.gestures, 0);
+}
+
 TEST (State, ValueTextsDecodeByParameterKind)
 {
     struct Case
@@ -353,6 +386,48 @@ TEST (State, PresetFilesRoundTripAndFailedSavesKeepTheOldFile)
     EXPECT_FALSE (savedAgain);
     EXPECT_EQ (file.loadFileAsString(), saved);
     EXPECT_EQ (folder.getFile().getNumberOfChildFiles (juce::File::findFiles), 1); // no temporary left behind
+    folder.getFile().deleteRecursively();
+}
+
+// Only a preset that was applied becomes the channel's preset; a refused file leaves the
+// channel showing what it really holds.
+TEST (State, OnlyAnAppliedPresetFileBecomesTheChannelsPreset)
+{
+    const juce::TemporaryFile folder;
+    ASSERT_TRUE (folder.getFile().createDirectory());
+    const auto properties = [] (const char* product, const char* version) {
+        return juce::String ("<tavoriPatch><Properties deviceProductID=\"") + product + "\" deviceVersion=\"1.0.0\" presetVersion=\""
+               + version + "\">" + value ("depth", "0.25") + "</Properties></tavoriPatch>";
+    };
+
+    struct Case
+    {
+        const char* name;
+        juce::String text;
+        int result;
+        bool recorded;
+    };
+    const Case cases[] = {
+        { "Missing.lwhlp", {}, Processor::presetNotRead, false },
+        { "Garbage.lwhlp", "not a preset", Processor::presetNotRead, false },
+        { "OtherRoot.lwhlp", "<somethingElse/>", Processor::presetNotRead, false },
+        { "Foreign.lwhlp", properties ("com.example.other", "1.0"), Processor::presetOfAnotherProduct, false },
+        { "Mine.lwhlp", properties (PresetDocument::productId, "1.0"), Processor::presetApplied, true },
+        { "Newer.lwhlp", properties (PresetDocument::productId, "1.1"), Processor::presetFromNewerVersion, true },
+    };
+    for (const auto& c : cases)
+    {
+        const auto file = folder.getFile().getChildFile (c.name);
+        if (c.text.isNotEmpty())
+        {
+            ASSERT_TRUE (file.replaceWithText (c.text));
+        }
+
+        Processor processor;
+        EXPECT_EQ (processor.loadPresetFile (file), c.result) << c.name;
+        EXPECT_EQ (processor.activeProgram().livePresetPath(), c.recorded ? file.getFullPathName() : juce::String ("Black Hole.lwhlp"))
+            << c.name;
+    }
     folder.getFile().deleteRecursively();
 }
 

@@ -8,16 +8,16 @@
 #include "tests/ExpectedParameters.h"
 #include "tests/HostedWhirlane.h"
 #include "tests/ProcessorTestSupport.h"
+#include "tests/Vst3Document.h"
 
 // Host state and programs as a DAW handles them through the built bundle: saved with a
 // project, loaded into a new instance, picked from the host's program list.
 
 namespace
 {
+using namespace Vst3Document;
 using Settings = std::vector<std::pair<const char*, float>>;
 
-// The first int of a copyXmlToBinary envelope, read little-endian.
-constexpr juce::uint32 envelopeMagic = 0x21324356;
 constexpr int programFive = 5;
 
 juce::AudioProcessorParameter* parameterNamed (HostedWhirlane& host, const juce::String& name)
@@ -60,43 +60,6 @@ void setHostState (HostedWhirlane& host, const juce::MemoryBlock& state)
 }
 
 //==============================================================================
-// The host keeps what the plug-in's component wrote, base64 in its own XML document. The
-// wrapper frames the plug-in's envelope: a VST2-style bank header before it, JUCE's private
-// data after it.
-std::unique_ptr<juce::XmlElement> hostDocument (const juce::MemoryBlock& state)
-{
-    return juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize());
-}
-
-juce::MemoryBlock componentBytes (const juce::MemoryBlock& state)
-{
-    juce::MemoryBlock bytes;
-    if (auto document = hostDocument (state))
-        if (auto* component = document->getChildByName ("IComponent"))
-            bytes.fromBase64Encoding (component->getAllSubText());
-    return bytes;
-}
-
-juce::MemoryBlock withComponentBytes (const juce::MemoryBlock& state, const juce::MemoryBlock& bytes)
-{
-    auto document = hostDocument (state);
-    auto* component = document->getChildByName ("IComponent");
-    component->deleteAllTextElements();
-    component->addTextElement (bytes.toBase64Encoding());
-
-    juce::MemoryBlock changed;
-    juce::AudioProcessor::copyXmlToBinary (*document, changed);
-    return changed;
-}
-
-int envelopeOffset (const juce::MemoryBlock& bytes)
-{
-    for (size_t i = 0; i + 8 <= bytes.getSize(); ++i)
-        if (juce::ByteOrder::littleEndianInt (bytes.begin() + i) == envelopeMagic)
-            return (int) i;
-    return -1;
-}
-
 std::unique_ptr<juce::XmlElement> patchIn (const juce::MemoryBlock& state)
 {
     const auto bytes = componentBytes (state);
@@ -110,33 +73,6 @@ juce::String patchText (HostedWhirlane& host)
 {
     const auto patch = patchIn (hostState (host));
     return patch != nullptr ? patch->toString() : juce::String();
-}
-
-void writeBigEndian (juce::MemoryBlock& bytes, int offset, size_t value)
-{
-    const auto big = juce::ByteOrder::swapIfLittleEndian ((juce::uint32) value);
-    bytes.copyFrom (&big, offset, sizeof (big));
-}
-
-// The state with `chunk` where the plug-in's envelope was, framed as the wrapper frames it.
-juce::MemoryBlock withChunk (const juce::MemoryBlock& state, const void* chunk, size_t chunkSize)
-{
-    const auto bytes = componentBytes (state);
-    const int offset = envelopeOffset (bytes);
-    const auto envelopeSize = 8 + (size_t) juce::ByteOrder::littleEndianInt (bytes.begin() + offset + 4) + 1;
-    const auto after = (size_t) offset + envelopeSize;
-
-    juce::MemoryBlock framed (bytes.begin(), (size_t) offset);
-    framed.append (chunk, chunkSize);
-    framed.append (bytes.begin() + after, bytes.getSize() - after);
-
-    // The bank's byte count starts after its first two ints; its chunk size covers the
-    // plug-in data and the private data behind it.
-    constexpr int bankStart = 16, bankHeader = 160;
-    const auto chunkData = framed.getSize() - (size_t) offset;
-    writeBigEndian (framed, bankStart + 4, bankHeader - 8 + chunkData);
-    writeBigEndian (framed, offset - 4, chunkData);
-    return withComponentBytes (state, framed);
 }
 
 juce::MemoryBlock withPatch (const juce::MemoryBlock& state, const juce::XmlElement& patch)

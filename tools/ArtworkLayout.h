@@ -41,9 +41,36 @@ inline juce::Rectangle<int> faderBounds (const FaderSlot& slot)
     return { slot.x, faderTop, faderWidth, faderHeight };
 }
 
+// Legends alternate between two rows so that each can be large enough to read at the
+// smallest window size; the rate slot's legend is on the upper row.
+// The upper row starts below a handle at the bottom of its travel.
+constexpr float legendRowTop[2] = { 656.0f, 694.0f };
+constexpr float legendRowHeight = 38.0f;
+
+inline int legendRow (size_t slotIndex)
+{
+    return (int) (slotIndex % 2);
+}
+
 // The handle's centre line travels between these rows (value 1 at the top).
 constexpr float travelTop = (float) faderTop + handleHeight / 2.0f;
 constexpr float travelBottom = (float) (faderTop + faderHeight) - handleHeight / 2.0f;
+
+// The corner screws, inset from the plate's edges far enough that the window's resize grip
+// in the bottom right corner stays clear of its screw even at the smallest size.
+constexpr float screwInset = 70.0f;
+constexpr float screwRadius = 11.0f;
+
+inline std::array<juce::Point<float>, 4> screwCentres()
+{
+    const float top = (float) quietTop + screwInset;
+    const float bottom = (float) height - screwInset;
+    const float right = (float) width - screwInset;
+    return { { { screwInset, top }, { right, top }, { screwInset, bottom }, { right, bottom } } };
+}
+
+// Engraved above the switch.
+constexpr const char* switchLegend = "ON  /  BYPASS";
 
 const juce::Rectangle<int> switchBounds { 476, 944, 226, 246 };
 constexpr int switchFrames = 4;

@@ -1,5 +1,6 @@
-// whirlane-artwork: draws the editor's background, switch strip and fader handle and the
-// about box's logo film strip, and writes them as PNG files.
+// whirlane-artwork: draws the editor's background, its note-value scale for the synced rate,
+// the switch strip and fader handle and the about box's logo film strip, and writes them as
+// PNG files.
 //
 //   whirlane-artwork --fonts <folder with the Open Sans TTFs> --images <output folder>
 //                    [--preview <folder>]
@@ -54,7 +55,9 @@ int main (int argc, char* argv[])
         return 1;
     }
 
-    const auto background = BackgroundArtwork (fonts).render();
+    const BackgroundArtwork backgroundArtwork (fonts);
+    const auto background = backgroundArtwork.render();
+    const auto syncScale = backgroundArtwork.renderSyncScale();
     const auto switchStrip = SwitchArtwork().render();
     const auto handle = FaderArtwork().render();
     const auto logo = LogoArtwork().render();
@@ -64,7 +67,8 @@ int main (int argc, char* argv[])
     bool ok = writePng (background, images.getChildFile ("background.png"))
               && writePng (switchStrip, images.getChildFile ("bypass.png"))
               && writePng (handle, images.getChildFile ("slider.png"))
-              && writePng (logo, images.getChildFile ("logo.png"));
+              && writePng (logo, images.getChildFile ("logo.png"))
+              && writePng (syncScale, images.getChildFile ("syncscale.png"));
 
     if (ok && previewFolder.isNotEmpty())
     {

@@ -1,8 +1,11 @@
 #include "tools/BackgroundArtwork.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "modules/Tavori_core/core/TavoriNoteDivisions.h"
+#include "plugin/EditorLayout.h"
 #include "tools/ArtworkLayout.h"
 #include "tools/ArtworkPalette.h"
 #include "tools/FaderSlotArtwork.h"
@@ -10,9 +13,17 @@
 namespace
 {
 constexpr float centreX = ArtworkLayout::width / 2.0f;
-const juce::Rectangle<float> faderPanel { 188.0f, 250.0f, 682.0f, 470.0f };
-const juce::Rectangle<float> vent { 188.0f, 772.0f, 682.0f, 84.0f };
+// Wide enough on the left for the note-value scale beside the rate fader, and deep enough
+// for the two rows of legends.
+const juce::Rectangle<float> faderPanel { 140.0f, 250.0f, 780.0f, 490.0f };
+const juce::Rectangle<float> vent { 140.0f, 776.0f, 780.0f, 84.0f };
+// Large enough that the numerals are over 6 pixels high in the smallest window.
+constexpr float scaleTextHeight = 36.0f;
 constexpr int ventSlats = 6;
+// The top bar's height on the artwork; the rest of the quiet band is under the settings strip.
+constexpr int barHeight = 60;
+// 8/1, 1/1, 1/4, 1/16 and 1/32T.
+constexpr int namedDivisions[] = { 0, 3, 8, 14, 18 };
 // The switch's button sits in the middle of its clickable part.
 const float switchCentreX = (float) ArtworkLayout::switchBounds.getX() + ArtworkLayout::switchHitWidth / 2.0f;
 } // namespace
@@ -23,6 +34,18 @@ BackgroundArtwork::BackgroundArtwork (const ArtworkFonts& f) : fonts (f)
 
 juce::Image BackgroundArtwork::render() const
 {
+    return render (RateScale::numbers);
+}
+
+// The whole background is drawn again with the other scale and cut out, so the piece
+// matches the plate's brushing and shading pixel for pixel.
+juce::Image BackgroundArtwork::renderSyncScale() const
+{
+    return render (RateScale::noteValues).getClippedImage (Bitmap::SyncScale::bounds);
+}
+
+juce::Image BackgroundArtwork::render (RateScale rateScale) const
+{
     juce::Image image (juce::Image::RGB, ArtworkLayout::width, ArtworkLayout::height, true);
     juce::Graphics g (image);
     paintQuietTop (g);
@@ -30,17 +53,46 @@ juce::Image BackgroundArtwork::render() const
     paintBrushing (g);
     paintScrews (g);
     paintName (g);
-    paintFaderBank (g);
+    paintFaderBank (g, rateScale);
     paintVent (g);
     paintSwitchLegend (g);
     paintMaker (g);
     return image;
 }
 
+// The bar sits on the top 60 pixels; under it, where the settings strip opens, a strip of
+// perforated metal like a cabinet's grille, so the band reads as part of the plate whether
+// the strip covers it or not.
 void BackgroundArtwork::paintQuietTop (juce::Graphics& g)
 {
     g.setColour (ArtworkPalette::panel);
     g.fillRect (0, 0, ArtworkLayout::width, ArtworkLayout::quietTop);
+
+    const juce::Rectangle<float> band (0.0f, (float) barHeight, (float) ArtworkLayout::width,
+                                       (float) (ArtworkLayout::quietTop - barHeight));
+    g.setGradientFill (juce::ColourGradient (ArtworkPalette::faceplateTop, 0.0f, band.getY(), ArtworkPalette::faceplateBottom,
+                                             0.0f, band.getBottom(), false));
+    g.fillRect (band);
+
+    const float pitch = 14.0f;
+    const float radius = 3.2f;
+    for (int row = 0; row < 3; ++row)
+    {
+        const float y = band.getY() + 16.0f + 14.0f * (float) row;
+        const float offset = row % 2 == 0 ? 0.0f : pitch / 2.0f;
+        for (float x = 10.0f + offset; x < band.getRight() - 6.0f; x += pitch)
+        {
+            g.setColour (juce::Colours::white.withAlpha (0.12f));
+            g.fillEllipse (x - radius, y - radius + 1.0f, 2.0f * radius, 2.0f * radius);
+            g.setColour (juce::Colours::black);
+            g.fillEllipse (x - radius, y - radius, 2.0f * radius, 2.0f * radius);
+        }
+    }
+
+    // The bar's shadow falls on the grille.
+    g.setGradientFill (juce::ColourGradient (juce::Colours::black.withAlpha (0.8f), 0.0f, band.getY(),
+                                             juce::Colours::transparentBlack, 0.0f, band.getY() + 14.0f, false));
+    g.fillRect (band.withHeight (14.0f));
 }
 
 void BackgroundArtwork::paintFaceplate (juce::Graphics& g)
@@ -109,19 +161,15 @@ void BackgroundArtwork::paintRecess (juce::Graphics& g, juce::Rectangle<float> a
 
 void BackgroundArtwork::paintScrews (juce::Graphics& g)
 {
-    const float inset = 34.0f;
-    const float top = (float) ArtworkLayout::quietTop + inset;
-    const float bottom = (float) ArtworkLayout::height - inset;
-    const float right = (float) ArtworkLayout::width - inset;
-    paintScrew (g, { inset, top }, 0.35f);
-    paintScrew (g, { right, top }, 1.2f);
-    paintScrew (g, { inset, bottom }, 2.1f);
-    paintScrew (g, { right, bottom }, 0.8f);
+    const auto centres = ArtworkLayout::screwCentres();
+    const float slotAngles[] = { 0.35f, 1.2f, 2.1f, 0.8f };
+    for (size_t i = 0; i < centres.size(); ++i)
+        paintScrew (g, centres[i], slotAngles[i]);
 }
 
 void BackgroundArtwork::paintScrew (juce::Graphics& g, juce::Point<float> centre, float slotAngle)
 {
-    const float radius = 11.0f;
+    const float radius = ArtworkLayout::screwRadius;
     const juce::Rectangle<float> head (centre.x - radius, centre.y - radius, 2.0f * radius, 2.0f * radius);
 
     juce::Path outline;
@@ -168,33 +216,69 @@ void BackgroundArtwork::paintName (juce::Graphics& g) const
     g.fillRect (centreX - 22.0f, top + 68.0f, 44.0f, 3.0f);
 }
 
-void BackgroundArtwork::paintFaderBank (juce::Graphics& g) const
+void BackgroundArtwork::paintFaderBank (juce::Graphics& g, RateScale rateScale) const
 {
     paintRecess (g, faderPanel, 14.0f);
     const auto font = FaderSlotArtwork::legendFont (fonts, FaderSlotArtwork::legendHeightThatFits (fonts));
-    for (const auto& slot : ArtworkLayout::faderSlots)
-        FaderSlotArtwork (slot, font).paint (g);
-    paintScaleNumbers (g);
+    const auto& slots = ArtworkLayout::faderSlots;
+    for (size_t i = 0; i < slots.size(); ++i)
+    {
+        // With note values the rate slot's left side is the note scale's.
+        const bool leftMarks = i != 0 || rateScale == RateScale::numbers;
+        FaderSlotArtwork (slots[i], font, ArtworkLayout::legendRow (i), leftMarks).paint (g);
+    }
+    paintScaleNumbers (g, rateScale);
+    if (rateScale == RateScale::noteValues)
+        paintNoteValues (g);
 }
 
 // 0, 5 and 10 at the major marks, outside the first and the last fader.
-void BackgroundArtwork::paintScaleNumbers (juce::Graphics& g) const
+void BackgroundArtwork::paintScaleNumbers (juce::Graphics& g, RateScale rateScale) const
 {
-    const float reach = 12.0f + 15.0f + 6.0f;
-    const float left = (float) ArtworkLayout::faderSlots.front().x + ArtworkLayout::faderWidth / 2.0f - reach;
-    const float right = (float) ArtworkLayout::faderSlots.back().x + ArtworkLayout::faderWidth / 2.0f + reach;
     const float middle = (ArtworkLayout::travelTop + ArtworkLayout::travelBottom) / 2.0f;
-
-    g.setFont (fonts.semiBold (17.0f, 0.0f));
-    g.setColour (ArtworkPalette::graniteGray.withAlpha (0.6f));
+    g.setFont (fonts.semiBold (scaleTextHeight, 0.0f));
+    g.setColour (ArtworkPalette::graniteGray.withAlpha (0.7f));
     for (const auto& [number, y] : { std::pair { "10", ArtworkLayout::travelTop }, std::pair { "5", middle },
                                      std::pair { "0", ArtworkLayout::travelBottom } })
     {
-        g.drawText (number, juce::Rectangle<float> (left - 40.0f, y - 10.0f, 40.0f, 20.0f),
-                    juce::Justification::centredRight, false);
-        g.drawText (number, juce::Rectangle<float> (right, y - 10.0f, 40.0f, 20.0f), juce::Justification::centredLeft,
-                    false);
+        if (rateScale == RateScale::numbers)
+            g.drawText (number, leftScaleText (y), juce::Justification::centredRight, false);
+        g.drawText (number, juce::Rectangle<float> (rightScaleEdge(), y - scaleTextHeight / 2.0f, 60.0f, scaleTextHeight),
+                    juce::Justification::centredLeft, false);
     }
+}
+
+// The synced rate's divisions at their steps (index / 18, longest at the bottom): a mark at
+// every step, longer and named at a few familiar ones.
+void BackgroundArtwork::paintNoteValues (juce::Graphics& g) const
+{
+    const float centreX = (float) ArtworkLayout::faderSlots.front().x + ArtworkLayout::faderWidth / 2.0f;
+    const int last = (int) Tavori::noteDivisions.size() - 1;
+    for (int index = 0; index <= last; ++index)
+    {
+        const float y = ArtworkLayout::travelBottom
+                        - (ArtworkLayout::travelBottom - ArtworkLayout::travelTop) * (float) index / (float) last;
+        const bool named = std::find (std::begin (namedDivisions), std::end (namedDivisions), index) != std::end (namedDivisions);
+        FaderSlotArtwork::paintMark (g, centreX, y, named, true);
+        if (! named)
+            continue;
+        g.setFont (fonts.semiBold (scaleTextHeight, 0.0f));
+        g.setColour (ArtworkPalette::graniteGray.withAlpha (0.7f));
+        g.drawText (Tavori::noteDivisions[(size_t) index], leftScaleText (y), juce::Justification::centredRight, false);
+    }
+}
+
+float BackgroundArtwork::rightScaleEdge()
+{
+    return (float) ArtworkLayout::faderSlots.back().x + ArtworkLayout::faderWidth / 2.0f + FaderSlotArtwork::scaleReach;
+}
+
+// Right-aligned just outside the rate fader's left marks, reaching to the panel's edge.
+juce::Rectangle<float> BackgroundArtwork::leftScaleText (float y)
+{
+    const float right = (float) ArtworkLayout::faderSlots.front().x + ArtworkLayout::faderWidth / 2.0f - FaderSlotArtwork::scaleReach;
+    const float left = faderPanel.getX() + 4.0f;
+    return { left, y - scaleTextHeight / 2.0f, right - left, scaleTextHeight };
 }
 
 // Louvres like a cabinet's vent, spanning the fader panel's width.
@@ -214,13 +298,14 @@ void BackgroundArtwork::paintVent (juce::Graphics& g)
 
 void BackgroundArtwork::paintSwitchLegend (juce::Graphics& g) const
 {
-    const float kerning = 0.16f;
-    const auto font = fonts.semiBold (22.0f, kerning);
-    const float top = (float) ArtworkLayout::switchBounds.getY() - 36.0f;
+    // As tall as the fader legends, so it too reads in the smallest window.
+    const float kerning = 0.12f;
+    const auto font = fonts.semiBold (scaleTextHeight, kerning);
+    const float top = (float) ArtworkLayout::switchBounds.getY() - 46.0f;
     // Centred on the letters, not on the spacing after the last one.
-    const float left = switchCentreX - 150.0f + kerning * font.getHeight() / 2.0f;
-    paintEngraved (g, "ON  /  BYPASS", font, { left, top, 300.0f, 30.0f }, ArtworkPalette::graniteGray,
-                   juce::Justification::centred);
+    const float left = switchCentreX - 200.0f + kerning * font.getHeight() / 2.0f;
+    paintEngraved (g, ArtworkLayout::switchLegend, font, { left, top, 400.0f, scaleTextHeight },
+                   ArtworkPalette::graniteGray, juce::Justification::centred);
 }
 
 void BackgroundArtwork::paintMaker (juce::Graphics& g) const

@@ -12,15 +12,15 @@ constexpr float markGap = 12.0f;
 constexpr float minorMark = 8.0f;
 constexpr float majorMark = 15.0f;
 
-constexpr float legendTop = 672.0f;
-constexpr float legendBoxHeight = 30.0f;
-constexpr float legendLargestHeight = 22.0f;
-constexpr float legendGap = 12.0f;
-constexpr float legendKerning = 0.03f;
+// Over 6 pixels of capital height in the smallest window (0.354 of the artwork's size).
+constexpr float legendLargestHeight = 36.0f;
+constexpr float legendGap = 16.0f;
+constexpr float legendKerning = 0.02f;
 } // namespace
 
-FaderSlotArtwork::FaderSlotArtwork (const ArtworkLayout::FaderSlot& s, const juce::Font& legendFont)
-    : slot (s), font (legendFont), centreX ((float) s.x + ArtworkLayout::faderWidth / 2.0f)
+FaderSlotArtwork::FaderSlotArtwork (const ArtworkLayout::FaderSlot& s, const juce::Font& legendFont, int legendRow,
+                                    bool left)
+    : slot (s), font (legendFont), row (legendRow), leftMarks (left), centreX ((float) s.x + ArtworkLayout::faderWidth / 2.0f)
 {
 }
 
@@ -31,16 +31,16 @@ void FaderSlotArtwork::paint (juce::Graphics& g) const
     paintLegend (g);
 }
 
-// Neighbouring legends must keep a clear gap between them; the widest pair decides.
+// Neighbouring legends on a row must keep a clear gap between them; the widest pair decides.
 float FaderSlotArtwork::legendHeightThatFits (const ArtworkFonts& fonts)
 {
     float height = legendLargestHeight;
     const auto& slots = ArtworkLayout::faderSlots;
-    for (size_t i = 0; i + 1 < slots.size(); ++i)
+    for (size_t i = 0; i + 2 < slots.size(); ++i)
     {
         const auto font = legendFont (fonts, height);
-        const float halves = (font.getStringWidthFloat (slots[i].legend) + font.getStringWidthFloat (slots[i + 1].legend)) / 2.0f;
-        const float room = (float) (slots[i + 1].x - slots[i].x) - legendGap;
+        const float halves = (font.getStringWidthFloat (slots[i].legend) + font.getStringWidthFloat (slots[i + 2].legend)) / 2.0f;
+        const float room = (float) (slots[i + 2].x - slots[i].x) - legendGap;
         if (halves > room)
             height *= room / halves;
     }
@@ -76,18 +76,26 @@ void FaderSlotArtwork::paintScale (juce::Graphics& g) const
     {
         const bool major = i % 5 == 0;
         const float y = ArtworkLayout::travelTop + step * (float) i;
-        const float length = major ? majorMark : minorMark;
-        const float thickness = major ? 2.5f : 2.0f;
-        g.setColour (ArtworkPalette::graniteGray.withAlpha (major ? 0.85f : 0.45f));
-        g.fillRect (centreX - markGap - length, y - thickness / 2.0f, length, thickness);
-        g.fillRect (centreX + markGap, y - thickness / 2.0f, length, thickness);
+        if (leftMarks)
+            paintMark (g, centreX, y, major, true);
+        paintMark (g, centreX, y, major, false);
     }
+}
+
+void FaderSlotArtwork::paintMark (juce::Graphics& g, float grooveCentreX, float y, bool major, bool left)
+{
+    const float length = major ? majorMark : minorMark;
+    const float thickness = major ? 2.5f : 2.0f;
+    const float x = left ? grooveCentreX - markGap - length : grooveCentreX + markGap;
+    g.setColour (ArtworkPalette::graniteGray.withAlpha (major ? 0.85f : 0.45f));
+    g.fillRect (x, y - thickness / 2.0f, length, thickness);
 }
 
 void FaderSlotArtwork::paintLegend (juce::Graphics& g) const
 {
-    const juce::Rectangle<float> box (centreX - ArtworkLayout::faderWidth, legendTop, 2.0f * ArtworkLayout::faderWidth,
-                                      legendBoxHeight);
+    // Wide enough for any legend: the row's font decides the spacing, not the box.
+    const juce::Rectangle<float> box (centreX - 2.0f * ArtworkLayout::faderWidth, ArtworkLayout::legendRowTop[row],
+                                      4.0f * ArtworkLayout::faderWidth, ArtworkLayout::legendRowHeight);
     g.setFont (font);
     g.setColour (juce::Colours::black.withAlpha (0.8f));
     g.drawText (slot.legend, box.translated (0.0f, 1.5f), juce::Justification::centred, false);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "tools/ReadableFile.h"
 #include "tools/RenderError.h"
 #include "tools/TestSignal.h"
 
@@ -22,8 +23,8 @@ InputAudio::InputAudio (const RenderOptions& options)
 
 void InputAudio::readFile (const juce::File& file, int numChannels, std::optional<int> wantedRate)
 {
-    if (! file.existsAsFile())
-        throw RenderError ("input file not found: " + file.getFullPathName());
+    if (const auto reason = ReadableFile::problem (file, maxFileSize); reason.isNotEmpty())
+        throw RenderError ("--input " + file.getFullPathName() + ": " + reason);
 
     juce::AudioFormatManager formats;
     formats.registerBasicFormats();

@@ -9,11 +9,14 @@
 class InputAudio
 {
 public:
-    // Throws RenderError when the file is missing or cannot be read.
+    // Throws RenderError when the file is missing, not a regular file, too large or cannot be read.
     explicit InputAudio (const RenderOptions& options);
 
     const juce::AudioBuffer<float>& samples() const { return buffer; }
     double sampleRate() const { return rate; }
+
+    // The whole file is held in memory as floats: beyond this it is surely the wrong file.
+    static constexpr juce::int64 maxFileSize = juce::int64 (2) << 30;
 
 private:
     void readFile (const juce::File& file, int numChannels, std::optional<int> wantedRate);

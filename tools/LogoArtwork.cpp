@@ -2,28 +2,15 @@
 
 #include <cmath>
 
+#include "modules/Tavori_gui/buttons/TavoriLogoMark.h"
 #include "tools/ArtworkPalette.h"
 
 namespace
 {
-// The mark, centred in its frame.
-constexpr float barWidth = 30.0f;
-constexpr float barGap = 12.0f;
-constexpr float barLean = 34.0f;
-constexpr float markTop = 61.0f;
-constexpr float markBottom = 179.0f;
-constexpr float markLeft = (LogoArtwork::frameSize - (3.0f * barWidth + 2.0f * barGap + barLean)) / 2.0f;
-
-// Left and right facet of each bar, darker on the left as if lit from the right, and
-// brighter from the first bar to the last.
-const std::array<juce::Colour, 6> facetColours { {
-    juce::Colour (168, 38, 35),
-    juce::Colour (208, 60, 40),
-    juce::Colour (175, 41, 36),
-    juce::Colour (223, 72, 42),
-    juce::Colour (208, 60, 40),
-    juce::Colour (240, 85, 43),
-} };
+namespace Mark = Tavori::LogoMark;
+constexpr float markTop = Mark::top;
+constexpr float markBottom = Mark::bottom;
+const auto& facetColours = Mark::facetColours;
 
 // When each stage starts and how many frames it takes.
 constexpr float traceStart = 1.0f;
@@ -245,25 +232,14 @@ void LogoArtwork::paintTrace (juce::Graphics& g, const Quad& quad, float traced,
     }
 }
 
-// Corners from the top left, clockwise: top left, top right, bottom right, bottom left.
 LogoArtwork::Quad LogoArtwork::bar (int index)
 {
-    const float left = markLeft + (float) index * (barWidth + barGap);
-    return { { { left + barLean, markTop },
-               { left + barLean + barWidth, markTop },
-               { left + barWidth, markBottom },
-               { left, markBottom } } };
+    return Mark::bar (index);
 }
 
-// Each bar splits along its length into a left and a right facet.
 LogoArtwork::Quad LogoArtwork::facet (int index)
 {
-    const auto whole = bar (index / 2);
-    const auto topMiddle = between (whole[0], whole[1], 0.5f);
-    const auto bottomMiddle = between (whole[3], whole[2], 0.5f);
-    if (index % 2 == 0)
-        return { { whole[0], topMiddle, bottomMiddle, whole[3] } };
-    return { { topMiddle, whole[1], whole[2], bottomMiddle } };
+    return Mark::facet (index);
 }
 
 juce::Path LogoArtwork::path (const Quad& quad)

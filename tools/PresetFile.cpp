@@ -1,12 +1,14 @@
 #include "tools/PresetFile.h"
 
 #include "plugin/SafeXml.h"
+#include "tools/ReadableFile.h"
 
 PresetFile::PresetFile (const juce::File& file) : path (file.getFullPathName())
 {
-    const auto document = juce::parseXML (readText (file));
+    const auto bytes = readBytes (file);
+    const auto document = SafeXml::parseBytes (bytes.getData(), bytes.getSize());
     if (document == nullptr)
-        throw problem ("not an XML file");
+        throw problem ("not an XML file, or not one that can be read safely");
     if (! document->hasTagName ("tavoriPatch"))
         throw problem ("not a Lumiker Whirlane preset (the root element is \"" + document->getTagName() + "\")");
 
@@ -22,22 +24,17 @@ PresetFile::PresetFile (const juce::File& file) : path (file.getFullPathName())
         entries.push_back ({ value->getStringAttribute ("property"), value->getAllSubText().trim() });
 }
 
-juce::String PresetFile::readText (const juce::File& file) const
+juce::MemoryBlock PresetFile::readBytes (const juce::File& file) const
 {
-    if (! file.exists())
-        throw problem ("no such file");
-    if (! file.existsAsFile())
-        throw problem ("not a file");
-    if (file.getSize() > maxSize)
-        throw problem ("too large to be a preset");
+    if (const auto reason = ReadableFile::problem (file, maxSize); reason.isNotEmpty())
+        throw problem (reason);
 
     juce::FileInputStream stream (file);
     if (! stream.openedOk())
         throw problem ("cannot read the file");
-    const auto text = stream.readEntireStreamAsString();
-    if (! SafeXml::isAcceptable (text))
-        throw problem ("not a Lumiker Whirlane preset (a DTD or nesting too deep)");
-    return text;
+    juce::MemoryBlock bytes;
+    stream.readIntoMemoryBlock (bytes);
+    return bytes;
 }
 
 RenderError PresetFile::problem (const juce::String& what) const

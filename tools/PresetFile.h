@@ -31,7 +31,7 @@ public:
     static constexpr juce::int64 maxSize = 1024 * 1024;
 
 private:
-    juce::String readText (const juce::File& file) const;
+    juce::MemoryBlock readBytes (const juce::File& file) const;
     RenderError problem (const juce::String& what) const;
 
     juce::String path;

@@ -6,10 +6,10 @@
 namespace
 {
 constexpr int barWidth = 40;
-constexpr double longRenderSeconds = 5.0;
 } // namespace
 
-ProgressBar::ProgressBar (bool shouldShow) : visible (shouldShow)
+// A log or a pipe would collect every redraw, so the bar is for terminals only.
+ProgressBar::ProgressBar() : visible (isatty (STDERR_FILENO) != 0)
 {
 }
 
@@ -30,9 +30,4 @@ void ProgressBar::show (double fraction)
     const std::string bar = std::string ((size_t) filled, '#') + std::string ((size_t) (barWidth - filled), '.');
     std::fprintf (stderr, "\r[%s] %3d%%", bar.c_str(), percent);
     std::fflush (stderr);
-}
-
-bool ProgressBar::wanted (double renderSeconds)
-{
-    return isatty (STDERR_FILENO) != 0 || renderSeconds > longRenderSeconds;
 }

@@ -2,17 +2,15 @@
 
 #include <juce_core/juce_core.h>
 
-// A one-line bar on stderr, redrawn in place, ended with a newline when it goes.
+// A one-line bar on stderr, redrawn in place, ended with a newline when it goes. When
+// stderr is not a terminal it draws nothing.
 class ProgressBar
 {
 public:
-    explicit ProgressBar (bool visible);
+    ProgressBar();
     ~ProgressBar();
 
     void show (double fraction);
-
-    // On a terminal, or for renders long enough to wait for.
-    static bool wanted (double renderSeconds);
 
 private:
     bool visible;

@@ -1,5 +1,7 @@
 #include "tools/RenderHost.h"
 
+#include "plugin/SafeXml.h"
+
 #include "tools/ParameterValue.h"
 #include "tools/RenderError.h"
 
@@ -28,9 +30,17 @@ RenderHost::~RenderHost()
     release();
 }
 
+// JUCE's hosting reads the state's XML envelope with JUCE's own parser, which can loop
+// forever on damaged text: it gets only what our reader accepts, written out afresh. A state
+// our reader refuses changes nothing, like one that is no XML at all.
 void RenderHost::loadState (const juce::MemoryBlock& state)
 {
-    instance->setStateInformation (state.getData(), (int) state.getSize());
+    if (const auto document = SafeXml::fromBinary (state.getData(), (int) state.getSize()))
+    {
+        juce::MemoryBlock clean;
+        juce::AudioProcessor::copyXmlToBinary (*document, clean);
+        instance->setStateInformation (clean.getData(), (int) clean.getSize());
+    }
 }
 
 juce::MemoryBlock RenderHost::state()

@@ -17,9 +17,15 @@
 
 namespace
 {
+// Installed as <prefix>/bin/whirlane-render, the tool hosts the bundle installed in
+// <prefix>/lib/vst3; run from its build tree, the bundle built beside it.
 juce::File defaultPlugin()
 {
-    return juce::File (juce::String::fromUTF8 (WHIRLANE_DEFAULT_PLUGIN));
+    const juce::File built (juce::String::fromUTF8 (WHIRLANE_DEFAULT_PLUGIN));
+    const auto folder = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getParentDirectory();
+    if (folder.getFileName() == "bin")
+        return folder.getSiblingFile ("lib").getChildFile ("vst3").getChildFile (built.getFileName());
+    return built;
 }
 
 juce::StringArray argumentsOf (int argc, char* argv[])
@@ -39,7 +45,7 @@ void renderBlocks (RenderHost& host, const InputAudio& input, int blockSize, Out
     const int latency = juce::jmax (0, host.latencySamples());
     const int total = length + latency;
     juce::AudioBuffer<float> block (host.numChannels(), blockSize);
-    ProgressBar progress (ProgressBar::wanted (length / input.sampleRate()));
+    ProgressBar progress;
 
     for (int start = 0; start < total; start += blockSize)
     {
@@ -110,6 +116,11 @@ int run (const juce::StringArray& arguments)
     if (options.showHelp)
     {
         std::cout << RenderOptions::helpText (defaultPlugin());
+        return 0;
+    }
+    if (options.showVersion)
+    {
+        std::cout << "whirlane-render (Lumiker Whirlane) " << WHIRLANE_VERSION << std::endl;
         return 0;
     }
     if (options.plugin == juce::File())

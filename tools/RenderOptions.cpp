@@ -85,7 +85,7 @@ struct Option
 };
 
 const Option optionTable[] = {
-    { "--plugin", "PATH", "VST3 bundle to host (default: the one built with this tool)",
+    { "--plugin", "PATH", "VST3 bundle to host (default: the one built or installed with this tool)",
       [] (RenderOptions& o, const juce::String& v) { o.plugin = parseFile (v); } },
     { "--input", "FILE", "audio file to process: WAV, AIFF or FLAC",
       [] (RenderOptions& o, const juce::String& v) { o.input = parseFile (v); } },
@@ -128,6 +128,8 @@ const Option optionTable[] = {
       [] (RenderOptions& o, const juce::String& v) { o.tempo = parseInRange ("--tempo", v, 1.0, 1000.0); } },
     { "--help", nullptr, "show this help",
       [] (RenderOptions& o, const juce::String&) { o.showHelp = true; } },
+    { "--version", nullptr, "show the name and version",
+      [] (RenderOptions& o, const juce::String&) { o.showVersion = true; } },
 };
 
 const Option& findOption (const juce::String& name)
@@ -156,7 +158,7 @@ RenderOptions RenderOptions::parse (const juce::StringArray& arguments)
         option.apply (options, value);
     }
 
-    if (! options.showHelp)
+    if (! options.showHelp && ! options.showVersion)
         options.complete();
     return options;
 }

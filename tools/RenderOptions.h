@@ -26,6 +26,7 @@ public:
     bool savesState() const { return saveState != juce::File(); }
 
     bool showHelp = false;
+    bool showVersion = false;
     juce::File plugin;
     juce::File input;
     juce::String signal;

@@ -1,16 +1,13 @@
 #include "tools/StateFile.h"
 
+#include "tools/ReadableFile.h"
 #include "tools/RenderError.h"
 
 juce::MemoryBlock StateFile::load (const juce::File& file)
 {
     const auto problem = [&file] (const juce::String& what) { return RenderError ("--state " + file.getFullPathName() + ": " + what); };
-    if (! file.exists())
-        throw problem ("no such file");
-    if (! file.existsAsFile())
-        throw problem ("not a file");
-    if (file.getSize() > maxSize)
-        throw problem ("too large to be a saved state");
+    if (const auto reason = ReadableFile::problem (file, maxSize); reason.isNotEmpty())
+        throw problem (reason);
 
     juce::MemoryBlock state;
     juce::FileInputStream stream (file);

@@ -8,7 +8,7 @@
 class StateFile
 {
 public:
-    // Throws RenderError when the file is missing, unreadable, empty or implausibly large.
+    // Throws RenderError when the file is missing, not a regular file, unreadable, empty or implausibly large.
     static juce::MemoryBlock load (const juce::File& file);
 
     // Throws RenderError when the temporary file cannot be written.

@@ -33,6 +33,7 @@
 #include "knob/TavoriKnobLookAndFeelLR.h"
 
 #include "buttons/TavoriButtonSvg.h"
+#include "buttons/TavoriLogoMark.h"
 #include "buttons/TavoriButtonLogo.h"
 #include "buttons/TavoriButtonHamburger.h"
 #include "buttons/TavoriButtonPrev.h"

@@ -50,12 +50,11 @@ bool runStateFuzzInput (const std::uint8_t* data, std::size_t size)
     const std::uint8_t which = data[0] % 6;
     const auto* rest = data + 1;
     const auto restSize = size - 1;
-    const auto text = juce::String::fromUTF8 (reinterpret_cast<const char*> (rest), (int) restSize);
 
     if (which == 5)
     {
         PluginSettings settings;
-        settings.read (SafeXml::parse (text).get());
+        settings.read (SafeXml::parseBytes (rest, restSize).get());
         return settings.defaultWidth >= PluginSettings::minWidth && settings.defaultWidth <= PluginSettings::maxWidth
                && settings.defaultHeight >= PluginSettings::minHeight && settings.defaultHeight <= PluginSettings::maxHeight;
     }
@@ -77,7 +76,8 @@ bool runStateFuzzInput (const std::uint8_t* data, std::size_t size)
             break;
         default:
         {
-            const auto document = SafeXml::parse (text);
+            // The bytes of a preset file, as the browser reads them.
+            const auto document = SafeXml::parseBytes (rest, restSize);
             processor.readPreset (document.get(), true);
             break;
         }
@@ -86,6 +86,12 @@ bool runStateFuzzInput (const std::uint8_t* data, std::size_t size)
     if (! tableInRange (processor))
         return false;
 
-    // Whatever was read must write out again as a well-formed document.
-    return processor.writePreset (false) != nullptr && processor.writeCurrentProgram() != nullptr;
+    // Whatever was read must come back from the state it writes, unchanged and in range.
+    juce::MemoryBlock state;
+    processor.getStateInformation (state);
+    LumikerWhirlaneAudioProcessor reloaded;
+    reloaded.setStateInformation (state.getData(), (int) state.getSize());
+    juce::MemoryBlock reloadedState;
+    reloaded.getStateInformation (reloadedState);
+    return tableInRange (reloaded) && reloadedState == state;
 }

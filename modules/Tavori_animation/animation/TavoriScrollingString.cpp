@@ -33,17 +33,32 @@ void ScrollingString::setScale (float newScale)
 void ScrollingString::paint (juce::Graphics& g)
 {
     g.setFont (font);
-    g.setColour (juce::Colours::white.darker (0.1f));
+    const auto colour = juce::Colours::white.darker (0.1f);
 
     int y = offset;
     int remaining = totalHeight;
     for (const auto& line : lines)
     {
         const int height = juce::jmin (remaining, (int) font.getHeight());
-        g.drawText (line, 0, y, getWidth(), height, juce::Justification::centred, true);
+        const float alpha = fade (y, height);
+        if (alpha > 0.0f)
+        {
+            g.setColour (colour.withMultipliedAlpha (alpha));
+            g.drawText (line, 0, y, getWidth(), height, juce::Justification::centred, true);
+        }
         y += height;
         remaining -= height;
     }
+}
+
+// A line fades in over its own height as it comes in at the bottom and out the same way at
+// the top, so no line is ever seen cut by the band's edges.
+float ScrollingString::fade (int lineTop, int lineHeight) const
+{
+    if (lineHeight <= 0)
+        return 0.0f;
+    const int clearance = juce::jmin (lineTop, getHeight() - (lineTop + lineHeight));
+    return juce::jlimit (0.0f, 1.0f, (float) clearance / (float) lineHeight);
 }
 
 void ScrollingString::resized()

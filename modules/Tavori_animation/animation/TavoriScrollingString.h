@@ -3,7 +3,8 @@
 namespace Tavori::Animation
 {
 // Scrolls a list of lines upward, one pixel a tick at 12 ticks a second; once the whole
-// block has left the top, it comes back in from below the bottom edge.
+// block has left the top, it comes back in from below the bottom edge. Lines fade out
+// towards the top and bottom edges.
 class ScrollingString : public juce::Component, public juce::Timer
 {
 public:
@@ -24,6 +25,8 @@ public:
     void timerCallback() override;
 
 private:
+    float fade (int lineTop, int lineHeight) const;
+
     const juce::StringArray& lines;
     juce::Font font;
     float scale = 1.0f;

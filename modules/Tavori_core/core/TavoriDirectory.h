@@ -1,8 +1,11 @@
 #pragma once
 
 // Where presets, settings, factory presets and manuals live. The roots are the user's music
-// folder and the machine-wide application-data folder (/Library on macOS, /opt on Linux),
-// with the same names below them on every platform. Built once when the plug-in is loaded.
+// folder and the machine-wide folder: "/Library/Application Support/Tavori" on macOS; on
+// Linux "tavori" in the shared data folders (/usr/local/share, /usr/share, or
+// XDG_DATA_DIRS), then "/opt/Application Support/Tavori". Each machine-wide entry comes from
+// the first of these roots that has it. The same names sit below them on every platform.
+// Built once when the plug-in is loaded.
 namespace Tavori::Directory
 {
 extern const juce::File user;
@@ -14,4 +17,10 @@ extern const juce::File userPresets;
 
 juce::File presets (bool keepSpaces);
 juce::File defaultPreset (const juce::String& extension, bool keepSpaces);
+
+// The absolute folders of a colon-separated search path, or the usual shared data folders
+// when it names none.
+juce::Array<juce::File> dataFolders (const juce::String& searchPath);
+// name in the first root where it is a folder, otherwise in the first root.
+juce::File firstFolder (const juce::Array<juce::File>& roots, const juce::String& name);
 } // namespace Tavori::Directory

@@ -2,59 +2,54 @@ namespace Tavori::Button
 {
 namespace
 {
-    // Three slanted parallelogram blades turning about (15, 15). Each is cut along a
-    // diagonal into a lit and a shaded facet; the lit one is drawn over the whole
-    // blade, so no seam shows between the two.
-    struct Blade
+    juce::String points (const LogoMark::Quad& quad)
     {
-        const char* outline;
-        const char* litFacet;
-    };
-
-    constexpr Blade logoBlades[] = {
-        { "12.49,12.58 15.37,2.72 20.49,2.72 17.6,12.58", "12.49,12.58 15.37,2.72 20.49,2.72" },
-        { "18.35,14.03 25.44,21.46 22.89,25.89 15.79,18.46", "18.35,14.03 25.44,21.46 22.89,25.89" },
-        { "14.16,18.39 4.18,20.81 1.63,16.39 11.61,13.96", "14.16,18.39 4.18,20.81 1.63,16.39" },
-    };
-
-    juce::String polygon (const char* points, const juce::String& fill)
-    {
-        return "<polygon points=\"" + juce::String (points) + "\" fill=\"" + fill + "\"/>";
+        juce::StringArray corners;
+        for (const auto& corner : quad)
+            corners.add (juce::String (corner.x, 2) + "," + juce::String (corner.y, 2));
+        return corners.joinIntoString (" ");
     }
 
-    // Fills of the lit and shaded facets, blade by blade.
-    juce::String facets (const std::array<const char*, 6>& fills)
+    juce::String colour (juce::Colour c)
+    {
+        return "#" + c.toDisplayString (false);
+    }
+
+    // The six facets, each in its own colour after `shade`, in the strip's frame units.
+    template <typename Shade>
+    juce::String facets (Shade shade)
     {
         juce::String shapes;
-        for (size_t i = 0; i < std::size (logoBlades); ++i)
-            shapes << polygon (logoBlades[i].outline, fills[2 * i + 1]) << polygon (logoBlades[i].litFacet, fills[2 * i]);
+        for (int i = 0; i < (int) LogoMark::facetColours.size(); ++i)
+            shapes << "<polygon points=\"" << points (LogoMark::facet (i)) << "\" fill=\""
+                   << colour (shade (LogoMark::facetColours[(size_t) i])) << "\"/>";
         return shapes;
     }
 
-    juce::String outlines()
+    // The strip's frame shrunk into the button's 30 x 30 about the same centre; at scale 1 the
+    // mark is 22 pixels wide, which leaves room for the pressed state's movement.
+    juce::String frameToButton (float scale)
     {
-        juce::String shapes;
-        for (const auto& blade : logoBlades)
-            shapes << polygon (blade.outline, "none");
-        return shapes;
+        const float factor = scale * 0.15f;
+        const float offset = 15.0f - factor * LogoMark::frameSize / 2.0f;
+        return "transform=\"matrix(" + juce::String (factor, 5) + " 0 0 " + juce::String (factor, 5) + " "
+               + juce::String (offset, 5) + " " + juce::String (offset, 5) + ")\"";
     }
 } // namespace
 
+// The about box's mark in its finished colours; brighter under the mouse, smaller and
+// darker while pressed.
 Logo::Logo() : juce::DrawableButton ({}, ImageFitted)
 {
     const auto frame = Svg::background (30, 30);
-    const auto stroke = "stroke=\"#" + Colours::graniteGray.toDisplayString (false) + "\" stroke-width=\"1\"";
-    const auto warm = facets ({ "rgb(240,85,43)", "rgb(208,60,40)", "rgb(223,72,42)",
-                                "rgb(175,41,36)", "rgb(208,60,40)", "rgb(168,38,35)" });
-    const auto grey = facets ({ "rgb(204,204,204)", "rgb(148,148,148)", "rgb(184,184,184)",
-                                "rgb(117,117,117)", "rgb(161,161,161)", "rgb(102,102,102)" });
-    // Pressed: 12 % smaller towards the centre.
-    const juce::String shrunk = R"svg(transform="matrix(0.88 0 0 0.88 1.8 1.8)")svg";
+    const auto lit = [] (juce::Colour c) { return c; };
+    const auto brighter = [] (juce::Colour c) { return c.brighter (0.3f); };
+    const auto darker = [] (juce::Colour c) { return c.darker (0.3f); };
 
     const Svg::Images images {
-        Svg::document (30, 30, frame + Svg::group (stroke, outlines())),
-        Svg::document (30, 30, frame + warm),
-        Svg::document (30, 30, frame + Svg::group (shrunk, grey)),
+        Svg::document (30, 30, frame + Svg::group (frameToButton (1.0f), facets (lit))),
+        Svg::document (30, 30, frame + Svg::group (frameToButton (1.0f), facets (brighter))),
+        Svg::document (30, 30, frame + Svg::group (frameToButton (0.88f), facets (darker))),
     };
     Svg::setImages (*this, images, images);
 }

@@ -2,7 +2,8 @@
 
 namespace Tavori::Button
 {
-// The maker's logo mark: outlined, in warm facets under the mouse, shrunk in grey while pressed.
+// The maker's logo mark as the about box shows it: brighter under the mouse, shrunk and
+// darker while pressed.
 class Logo : public juce::DrawableButton
 {
 public:

@@ -79,10 +79,31 @@ void LookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& button, b
                           button.getHeight() - yIndent * 2, juce::Justification::centred, 2);
 }
 
+// Menus open over the dark artwork: a light edge keeps them apart from it, and a shade
+// along the bottom and right edges lifts them off it. Both are drawn inside the menu's own
+// window, so they show whether or not the window system draws shadows.
 void LookAndFeel::drawPopupMenuBackground (juce::Graphics& g, int width, int height)
 {
+    const juce::Rectangle<float> area (0.0f, 0.0f, (float) width, (float) height);
     g.setColour (findColour (juce::PopupMenu::backgroundColourId));
-    g.fillRect (0, 0, width, height);
+    g.fillRect (area);
+
+    const float shade = 6.0f;
+    const auto dark = juce::Colours::black.withAlpha (0.45f);
+    g.setGradientFill (juce::ColourGradient (dark.withAlpha (0.0f), 0.0f, area.getBottom() - shade, dark, 0.0f,
+                                             area.getBottom(), false));
+    g.fillRect (area.withTop (area.getBottom() - shade));
+    g.setGradientFill (juce::ColourGradient (dark.withAlpha (0.0f), area.getRight() - shade, 0.0f, dark,
+                                             area.getRight(), 0.0f, false));
+    g.fillRect (area.withLeft (area.getRight() - shade));
+
+    g.setColour (menuEdgeColour());
+    g.drawRect (area, 1.0f);
+}
+
+juce::Colour LookAndFeel::menuEdgeColour()
+{
+    return Colours::graniteGray.withAlpha (0.6f);
 }
 
 void LookAndFeel::drawPopupMenuItem (juce::Graphics& g, const juce::Rectangle<int>& area,

@@ -22,6 +22,8 @@ public:
                          bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
 
     void drawPopupMenuBackground (juce::Graphics&, int width, int height) override;
+    // The line round every menu and the preset list.
+    static juce::Colour menuEdgeColour();
     void drawPopupMenuItem (juce::Graphics&, const juce::Rectangle<int>& area,
                             bool isSeparator, bool isActive, bool isHighlighted, bool isTicked, bool hasSubMenu,
                             const juce::String& text, const juce::String& shortcutKeyText,

@@ -9,12 +9,13 @@ class Toggle : public juce::Component
 {
 public:
     // The text sits in a band 8 pixels below the top; the underline is the band's last
-    // 2 pixels. The inherited button background draws nothing.
+    // 2 pixels, under the text only. The inherited button background draws nothing.
     class LookAndFeel : public Tavori::LookAndFeel
     {
     public:
         static constexpr int verticalInset = 8;
         static constexpr int underlineHeight = 2;
+        static constexpr float underlineOverhang = 3.0f;
 
         juce::Font getTextButtonFont (juce::TextButton&, int) override
         {
@@ -23,15 +24,24 @@ public:
 
         void drawButtonText (juce::Graphics& g, juce::TextButton& button, bool isHighlighted, bool isDown) override
         {
-            auto area = button.getLocalBounds().reduced (0, verticalInset);
-
             g.setColour (underlineColour (button.getToggleState()));
-            const auto underline = area.removeFromBottom (underlineHeight).reduced (1, 0);
-            g.fillRoundedRectangle (underline.toFloat(), 0.1f);
+            g.fillRoundedRectangle (underlineBounds (button), 0.1f);
 
+            auto area = button.getLocalBounds().reduced (0, verticalInset);
+            area.removeFromBottom (underlineHeight);
             g.setFont (getTextButtonFont (button, button.getHeight()));
             g.setColour (textColour (isHighlighted, isDown));
             g.drawText (button.getButtonText(), area, juce::Justification::centred, true);
+        }
+
+        // As wide as the text and a little more, so neighbouring toggles keep a visible
+        // gap between their lines whatever their buttons' widths.
+        juce::Rectangle<float> underlineBounds (juce::TextButton& button)
+        {
+            const auto band = button.getLocalBounds().reduced (0, verticalInset).removeFromBottom (underlineHeight).toFloat();
+            const auto textWidth = getTextButtonFont (button, button.getHeight()).getStringWidthFloat (button.getButtonText());
+            const auto width = juce::jmin (band.getWidth() - 2.0f, std::ceil (textWidth) + 2.0f * underlineOverhang);
+            return band.withSizeKeepingCentre (width, band.getHeight());
         }
 
         static juce::Colour underlineColour (bool isOn)

@@ -1,0 +1,16 @@
+# The LV2 bundle: loaded through JUCE's LV2 hosting beside the VST3 bundle, and read and run
+# by Debian's command-line LV2 hosts (lilv-utils), which find it through LV2_PATH.
+if(NOT TARGET LumikerWhirlane_LV2)
+    return()
+endif()
+
+whirlane_lv2_test(whirlane_lv2_host_tests Lv2HostTests.cpp)
+
+find_program(WHIRLANE_LV2INFO lv2info)
+if(WHIRLANE_LV2INFO)
+    add_test(NAME whirlane_lv2_tools
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/Lv2ToolsCheck.sh
+            "${CMAKE_BINARY_DIR}/plugin/LumikerWhirlane_artefacts/$<CONFIG>/LV2" "${WHIRLANE_LV2_URI}")
+else()
+    message(STATUS "lv2info not found (lilv-utils): the LV2 command-line host test is left out")
+endif()
