@@ -160,7 +160,7 @@ TEST_F (AccessibilityTest, ScreenReaderWritesAreGestures)
     const struct
     {
         juce::Button* button;
-        juce::AudioParameterBool* parameter;
+        SwitchParameter* parameter;
         juce::AccessibilityActionType action;
     } cases[] = {
         { editor->onSwitch_.get(), processor.onBypass, juce::AccessibilityActionType::toggle },
@@ -285,7 +285,7 @@ TEST_F (AccessibilityTest, SpacePressesTheFocusedSwitchOrToggle)
     const struct
     {
         juce::Button* button;
-        juce::AudioParameterBool* parameter;
+        SwitchParameter* parameter;
     } cases[] = { { editor->onSwitch_.get(), processor.onBypass }, { editor->settingsPanel->reverseToggle->button.get(), processor.reverseOn } };
     for (const auto& c : cases)
     {
