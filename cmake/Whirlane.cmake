@@ -70,6 +70,7 @@ set(WHIRLANE_EDITOR_SOURCES
     ${CMAKE_SOURCE_DIR}/widgets/Tavori4StateButton.cpp
     ${CMAKE_SOURCE_DIR}/widgets/Tavori4StateButton3PDTShadow.cpp
     ${CMAKE_SOURCE_DIR}/plugin/EffectContainer.cpp
+    ${CMAKE_SOURCE_DIR}/plugin/FocusRing.cpp
     ${CMAKE_SOURCE_DIR}/plugin/GestureBinding.cpp
     ${CMAKE_SOURCE_DIR}/plugin/PluginEditor.cpp)
 

@@ -57,6 +57,7 @@ LumikerWhirlaneAudioProcessorEditor::LumikerWhirlaneAudioProcessorEditor (Lumike
     createFaders();
     createTopPanel();
     createSettingsStrip();
+    setUpKeyboardAccess();
 
     // The first tick refreshes everything.
     processor.programChanged = true;
@@ -107,6 +108,23 @@ LumikerWhirlaneAudioProcessorEditor::~LumikerWhirlaneAudioProcessorEditor()
     // Another instance's editor may have installed its own default since.
     if (&juce::LookAndFeel::getDefaultLookAndFeel() == &lnfTopPopup)
         juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+}
+
+void LumikerWhirlaneAudioProcessorEditor::setUpKeyboardAccess()
+{
+    onSwitch_->setTitle ("Effect on");
+    const std::pair<juce::Slider*, const char*> titles[] = {
+        { rateKnob_.get(), "Rate" }, { rateSyncKnob_.get(), "Synced rate" }, { depthKnob_.get(), "Depth" },
+        { distanceKnob_.get(), "Distance" }, { intensityKnob_.get(), "Intensity" }, { crossoverFreqKnob_.get(), "Crossover" },
+        { mixKnob_.get(), "Mix" }, { levelKnob_.get(), "Level" },
+    };
+    for (const auto& [fader, title] : titles)
+        fader->setTitle (title);
+
+    // Tab stays within the plug-in: the bar, the strip when open, then the faders and the
+    // switch, which the artwork already orders left to right and top to bottom.
+    setFocusContainerType (FocusContainerType::keyboardFocusContainer);
+    Tavori::setFocusOrder ({ topPanel.get(), settingsPanel.get(), effectContainer_.get() });
 }
 
 void LumikerWhirlaneAudioProcessorEditor::createSwitch()
@@ -229,8 +247,11 @@ double LumikerWhirlaneAudioProcessorEditor::syncFaderValue() const
 void LumikerWhirlaneAudioProcessorEditor::showRateFader()
 {
     const auto synced = isOn (*processor.syncOn);
-    rateKnob_->setVisible (! synced);
-    rateSyncKnob_->setVisible (synced);
+    TavoriVerticalSlider* shown = synced ? rateSyncKnob_.get() : rateKnob_.get();
+    TavoriVerticalSlider* hidden = synced ? rateKnob_.get() : rateSyncKnob_.get();
+    // Shown first: a focused rate fader that hides hands the focus on to its twin.
+    shown->setVisible (true);
+    hidden->setVisible (false);
     syncScale_->setVisible (synced);
 }
 
@@ -245,6 +266,23 @@ juce::Rectangle<int> LumikerWhirlaneAudioProcessorEditor::initialSize() const
 void LumikerWhirlaneAudioProcessorEditor::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colours::black);
+}
+
+void LumikerWhirlaneAudioProcessorEditor::paintOverChildren (juce::Graphics& g)
+{
+    focusRing.paint (g, lnfTopPopup);
+}
+
+bool LumikerWhirlaneAudioProcessorEditor::keyPressed (const juce::KeyPress& key)
+{
+    focusRing.keyboardUsed();
+
+    // Space presses a focused button, as Return already does.
+    auto* button = dynamic_cast<juce::Button*> (getCurrentlyFocusedComponent());
+    if (key != juce::KeyPress (juce::KeyPress::spaceKey) || button == nullptr || ! isParentOf (button))
+        return false;
+    button->triggerClick();
+    return true;
 }
 
 void LumikerWhirlaneAudioProcessorEditor::resized()
@@ -263,7 +301,8 @@ void LumikerWhirlaneAudioProcessorEditor::resized()
     settingsPanel->setBounds (EditorSize::settingsStrip);
     settingsPanel->setTransform (juce::AffineTransform::scale (scale));
 
-    topPanel->toFront (true);
+    // Without taking the focus: a control focused from the keyboard keeps it.
+    topPanel->toFront (false);
 
     // A menu left open would stay at the old size.
     dismissModalComponent();

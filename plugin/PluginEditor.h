@@ -5,6 +5,7 @@
 #include <Tavori_lumiker/Tavori_lumiker.h>
 
 #include "plugin/EffectContainer.h"
+#include "plugin/FocusRing.h"
 #include "plugin/GestureBinding.h"
 #include "plugin/PluginProcessor.h"
 #include "plugin/PluginSettings.h"
@@ -42,7 +43,9 @@ public:
     ~LumikerWhirlaneAudioProcessorEditor() override;
 
     void paint (juce::Graphics& g) override;
+    void paintOverChildren (juce::Graphics& g) override;
     void resized() override;
+    bool keyPressed (const juce::KeyPress& key) override;
     void timerCallback() override;
     void actionListenerCallback (const juce::String&) override {}
 
@@ -75,6 +78,7 @@ public:
     std::unique_ptr<TavoriVerticalSlider> levelKnob_;
     std::unique_ptr<Tavori::Lumiker::Panel::Top<LumikerWhirlaneAudioProcessor, LumikerWhirlaneAudioProcessorEditor>> topPanel;
     std::unique_ptr<SettingsStrip> settingsPanel;
+    FocusRing focusRing { *this };
 
 private:
     void createSwitch();
@@ -89,6 +93,7 @@ private:
         bindings.push_back (std::make_unique<GestureBinding> (std::forward<Args> (args)...));
     }
     void createSettingsStrip();
+    void setUpKeyboardAccess();
     void bindSettingsStrip();
     void refreshSettingsStrip();
     void layOutControls();

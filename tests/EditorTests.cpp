@@ -1,38 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <map>
-#include <string>
-
 #include "plugin/PluginEditor.h"
 #include "tests/GuiTestSupport.h"
+#include "tests/EditorFixture.h"
 
 namespace
 {
-// Counts what the processor tells the host, per parameter index.
-struct HostNotifications : juce::AudioProcessorListener
-{
-    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float value) override
-    {
-        ++changes[index];
-        lastValue[index] = value;
-        events[index] += 'v';
-    }
-    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
-    void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int index) override { events[index] += 'b'; }
-    void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int index) override { events[index] += 'e'; }
-    int total() const
-    {
-        int sum = 0;
-        for (const auto& entry : changes)
-            sum += entry.second;
-        return sum;
-    }
-    std::map<int, int> changes;
-    std::map<int, float> lastValue;
-    // Per parameter, in order: b (gesture begins), v (value), e (gesture ends).
-    std::map<int, std::string> events;
-};
-
 enum ParameterIndex
 {
     onBypassIndex = 0,
@@ -43,23 +16,9 @@ enum ParameterIndex
     syncOnIndex = 13
 };
 
-class EditorTest : public testing::Test
+class EditorTest : public EditorFixture
 {
 protected:
-    void SetUp() override
-    {
-        PluginSettings::settingsFile().deleteFile();
-        processor.prepareToPlay (48000.0, 512);
-        processor.addListener (&host);
-        editor = std::make_unique<LumikerWhirlaneAudioProcessorEditor> (processor);
-    }
-
-    void TearDown() override
-    {
-        editor.reset();
-        processor.removeListener (&host);
-    }
-
     void reopenEditor()
     {
         editor.reset();
@@ -73,9 +32,6 @@ protected:
                  editor->levelKnob_.get() };
     }
 
-    LumikerWhirlaneAudioProcessor processor;
-    HostNotifications host;
-    std::unique_ptr<LumikerWhirlaneAudioProcessorEditor> editor;
 };
 } // namespace
 

@@ -49,6 +49,15 @@ void VirtualInput::holdAlt (bool held)
     XSync (display, False);
 }
 
+void VirtualInput::tapKey (Key key)
+{
+    const auto symbol = key == Key::up ? XK_Up : key == Key::tab ? XK_Tab : XK_space;
+    const auto code = XKeysymToKeycode (display, symbol);
+    XTestFakeKeyEvent (display, code, True, CurrentTime);
+    XTestFakeKeyEvent (display, code, False, CurrentTime);
+    XSync (display, False);
+}
+
 void VirtualInput::button (unsigned int number, bool pressed)
 {
     XTestFakeButtonEvent (display, number, pressed ? True : False, CurrentTime);

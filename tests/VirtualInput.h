@@ -21,6 +21,15 @@ public:
     void turnWheel (bool up);
     void holdAlt (bool held);
 
+    enum class Key
+    {
+        up,
+        tab,
+        space
+    };
+    // Pressed and released, to whichever window has the keyboard focus.
+    void tapKey (Key key);
+
 private:
     void button (unsigned int number, bool pressed);
 

@@ -335,6 +335,11 @@ public:
         input.releaseButton();
         pumpMessages (40);
     }
+    void tapKey (VirtualInput::Key key)
+    {
+        input.tapKey (key);
+        pumpMessages (40);
+    }
     void click (juce::Point<int> spot)
     {
         moveTo (spot);
@@ -418,6 +423,21 @@ const GestureCase gestureCases[] = {
           pumpMessages (100); // the editor's next tick swaps the free rate fader for the synced one
       },
       [] (auto& t) { t.drag (rateMiddle, rateMiddle.withY (Spot::belowFaders)); }, "rateSync", "bv+e", 0.0f },
+    // A click gives the fader the keyboard focus: the host's keys then reach the plug-in.
+    { "FaderArrowKeys", [] (auto& t) { t.click (depthMiddle); },
+      [] (auto& t)
+      {
+          for (int i = 0; i < 3; ++i)
+              t.tapKey (VirtualInput::Key::up);
+      },
+      "depth", "(bve){3}", -1.0f },
+    { "SwitchByTabAndSpace", [] (auto& t) { t.click ({ Spot::levelFader, Spot::faderMiddle }); },
+      [] (auto& t)
+      {
+          t.tapKey (VirtualInput::Key::tab);
+          t.tapKey (VirtualInput::Key::space);
+      },
+      "onBypass", "bve", 0.0f },
 };
 
 void PrintTo (const GestureCase& c, std::ostream* out)

@@ -9,4 +9,6 @@ public:
     explicit TavoriModDelaySyncVerticalSlider (const juce::String& name);
 
     juce::String getTextFromValue (double value) override;
+    // A key moves one division; a page moves three (dotted, straight, triplet).
+    Tavori::KeySteps keySteps() const override { return { 1.0 / 18.0, 3.0 / 18.0 }; }
 };

@@ -5,7 +5,7 @@ TavoriVerticalSlider::TavoriVerticalSlider (const juce::String& name) : juce::Sl
     setTextBoxStyle (NoTextBox, true, 0, 0);
     setRange (0.0, 1.0, 0.00001);
     setSliderStyle (LinearVertical);
-    setWantsKeyboardFocus (false);
+    setWantsKeyboardFocus (true);
 }
 
 TavoriVerticalSlider::~TavoriVerticalSlider() = default;
@@ -61,6 +61,16 @@ void TavoriVerticalSlider::paint (juce::Graphics& g)
     if (! handleImage.isValid())
         return;
     g.drawImage (handleImage, 0, handleY(), handleWidth, handleHeight, 0, 0, handleWidth, handleHeight);
+}
+
+bool TavoriVerticalSlider::keyPressed (const juce::KeyPress& key)
+{
+    return Tavori::moveSliderByKey (*this, key, keySteps()) || juce::Slider::keyPressed (key);
+}
+
+std::unique_ptr<juce::AccessibilityHandler> TavoriVerticalSlider::createAccessibilityHandler()
+{
+    return Tavori::createSliderAccessibilityHandler (*this, keySteps());
 }
 
 void TavoriVerticalSlider::setCurrentHistoryValue()

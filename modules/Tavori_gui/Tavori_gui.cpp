@@ -4,6 +4,8 @@
 #include "lookandfeel/TavoriEmbeddedTypefaceStore.cpp"
 #include "lookandfeel/TavoriLookAndFeel.cpp"
 
+#include "access/TavoriKeyboardAccess.cpp"
+
 #include "knob/TavoriKnob.cpp"
 #include "knob/TavoriKnobLookAndFeelLR.cpp"
 

@@ -27,6 +27,8 @@
 #include "lookandfeel/TavoriKeyboardInputFilter.h"
 #include "lookandfeel/TavoriLookAndFeel.h"
 
+#include "access/TavoriKeyboardAccess.h"
+
 #include "knob/TavoriKnob.h"
 #include "knob/TavoriKnobLookAndFeelLR.h"
 

@@ -96,6 +96,7 @@ Knob::Knob()
     setTextBoxStyle (NoTextBox, true, 0, 0);
     setRange (0.0, 1.0, 0.001);
     setLookAndFeel (&lookAndFeel);
+    setWantsKeyboardFocus (true);
 }
 
 Knob::~Knob()
@@ -114,6 +115,16 @@ void Knob::mouseDrag (const juce::MouseEvent& e)
 void Knob::stoppedDragging()
 {
     setDragging (false);
+}
+
+bool Knob::keyPressed (const juce::KeyPress& key)
+{
+    return moveSliderByKey (*this, key, {}) || juce::Slider::keyPressed (key);
+}
+
+std::unique_ptr<juce::AccessibilityHandler> Knob::createAccessibilityHandler()
+{
+    return createSliderAccessibilityHandler (*this, {});
 }
 
 void Knob::setDragging (bool dragging)

@@ -41,6 +41,8 @@ public:
 
     void mouseDrag (const juce::MouseEvent&) override;
     void stoppedDragging() override;
+    bool keyPressed (const juce::KeyPress&) override;
+    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
 
 private:
     void setDragging (bool dragging);

@@ -252,4 +252,10 @@ void LookAndFeel::drawCornerResizer (juce::Graphics& g, int w, int h, bool isMou
 
     g.fillPath (grip);
 }
+
+void LookAndFeel::drawFocusRing (juce::Graphics& g, juce::Rectangle<float> area, float thickness)
+{
+    g.setColour (Colours::fuego);
+    g.drawRoundedRectangle (area.expanded (thickness), 2.0f * thickness, thickness);
+}
 } // namespace Tavori

@@ -40,6 +40,9 @@ public:
 
     void drawCornerResizer (juce::Graphics&, int w, int h, bool isMouseOver, bool isMouseDragging) override;
 
+    // The keyboard focus mark: an accent-coloured rounded outline just outside the area.
+    virtual void drawFocusRing (juce::Graphics&, juce::Rectangle<float> area, float thickness);
+
 private:
     void drawPopupMenuSeparator (juce::Graphics&, const juce::Rectangle<int>& area);
     static void drawSubMenuArrow (juce::Graphics&, juce::Rectangle<int>& r, float arrowHeight);

@@ -57,9 +57,19 @@ public:
         }
     };
 
+    // Announced to screen readers as an on/off toggle.
+    class SwitchButton : public juce::TextButton
+    {
+    public:
+        std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override
+        {
+            return createToggleAccessibilityHandler (*this);
+        }
+    };
+
     explicit Toggle (Processor& owner) : processor (owner)
     {
-        button = std::make_unique<juce::TextButton>();
+        button = std::make_unique<SwitchButton>();
         button->setClickingTogglesState (true);
         button->setLookAndFeel (&lookAndFeel);
         addAndMakeVisible (*button);
@@ -77,7 +87,7 @@ public:
 
     Processor& processor;
     LookAndFeel lookAndFeel;
-    std::unique_ptr<juce::TextButton> button;
+    std::unique_ptr<SwitchButton> button;
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Toggle)

@@ -9,16 +9,23 @@ template <typename Processor, typename Editor>
 class Preset : public juce::Component
 {
 public:
-    // Re-reads the folder on every press, so the list shown is always what is on disk.
+    // Re-reads the folder each time it opens (by mouse, Return or a screen reader), so the
+    // list shown is always what is on disk.
     class ComboBox : public juce::ComboBox
     {
     public:
         explicit ComboBox (Preset& ownerList) : juce::ComboBox (juce::String()), owner (ownerList) {}
 
-        void mouseDown (const juce::MouseEvent& e) override
+        void showPopup() override
         {
             owner.populateList();
-            juce::ComboBox::mouseDown (e);
+            juce::ComboBox::showPopup();
+        }
+
+        // Titled "Preset" rather than by the preset's name, which is its value.
+        std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override
+        {
+            return createComboBoxAccessibilityHandler (*this);
         }
 
     private:
@@ -30,12 +37,15 @@ public:
     {
         navigationButtons.add (new Tavori::Button::Prev());
         navigationButtons.add (new Tavori::Button::Next());
+        navigationButtons[0]->setTitle ("Previous preset");
+        navigationButtons[1]->setTitle ("Next preset");
         for (auto* button : navigationButtons)
             addAndMakeVisible (button);
 
         comboBox = std::make_unique<ComboBox> (*this);
         comboBox->setJustificationType (juce::Justification::centred);
         comboBox->setBufferedToImage (true);
+        comboBox->setTitle ("Preset");
         addAndMakeVisible (*comboBox);
         // The arrows lie over the box's right end and must stay clickable.
         for (auto* button : navigationButtons)

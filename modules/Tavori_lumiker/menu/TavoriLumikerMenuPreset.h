@@ -19,6 +19,7 @@ public:
     {
         hamburgerButton = std::make_unique<Tavori::Button::Hamburger>();
         hamburgerButton->onClick = [this] { buildMenu(); };
+        hamburgerButton->setTitle ("Menu");
         addAndMakeVisible (*hamburgerButton);
     }
 

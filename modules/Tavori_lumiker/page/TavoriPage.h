@@ -30,6 +30,18 @@ public:
         }
     };
 
+    // A letter: one of the two is always lit.
+    class ChannelButton : public juce::TextButton
+    {
+    public:
+        using juce::TextButton::TextButton;
+
+        std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override
+        {
+            return createRadioAccessibilityHandler (*this);
+        }
+    };
+
     static constexpr int radioGroup = 99999;
     static constexpr int buttonWidth = 30;
     static constexpr int copyWidth = 12;
@@ -45,7 +57,7 @@ public:
         for (int i = 0; i < 2; ++i)
         {
             auto& button = buttons[(size_t) i];
-            button = std::make_unique<juce::TextButton> (labels[i]);
+            button = std::make_unique<ChannelButton> (labels[i]);
             button->setRadioGroupId (radioGroup, juce::sendNotification);
             button->setClickingTogglesState (true);
             button->setLookAndFeel (&lookAndFeel);
@@ -57,6 +69,7 @@ public:
         // No onClick is installed yet, so this only shows the live channel.
         const int live = juce::jlimit (0, 1, activeChannel());
         buttons[(size_t) live]->setToggleState (true, juce::sendNotification);
+        nameCopyDirection();
     }
 
     ~Page() override
@@ -80,6 +93,7 @@ public:
         const int live = juce::jlimit (0, 1, channel);
         buttons[(size_t) live]->setToggleState (true, juce::dontSendNotification);
         copyButton->setToggleState (live != 0, juce::dontSendNotification);
+        nameCopyDirection();
     }
 
     // The live set is copied onto the other one, in the program table only: the host
@@ -97,6 +111,13 @@ public:
     LookAndFeel lookAndFeel;
 
 private:
+    // For screen readers, which cannot see which way the arrow points (left while toggled on).
+    void nameCopyDirection()
+    {
+        const int from = copyButton->getToggleState() ? 1 : 0;
+        copyButton->setTitle ("Copy " + labels[from] + " to " + labels[1 - from]);
+    }
+
     int activeChannel() const
     {
         return processor.activeProgram().activeChannel.load();

@@ -45,6 +45,10 @@ public:
         stereoToggle = makeToggle ("STEREO");
         reverseToggle = makeToggle ("REVERSE");
         crossoverShiftToggle = makeToggle ("CROSSOVER SHIFT");
+
+        widthKnob->setTitle ("Width");
+        // Left to right: the knob sits a little higher than the toggles.
+        setFocusOrder ({ syncToggle.get(), crossoverShiftToggle.get(), reverseToggle.get(), widthKnob.get(), stereoToggle.get() });
     }
 
     static juce::String percentText (double value)

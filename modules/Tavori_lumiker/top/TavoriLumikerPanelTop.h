@@ -39,6 +39,11 @@ public:
         gearButton = std::make_unique<Tavori::Button::Gear>();
         addChildComponent (*gearButton);
         gearButton->setVisible (config.showGear);
+
+        logoButton->setTitle ("About");
+        gearButton->setTitle ("Settings");
+        // Left to right: the menu button sits a little lower than its neighbours.
+        setFocusOrder ({ logoButton.get(), presetMenu.get(), presetList.get(), page.get(), gearButton.get() });
     }
 
     ~Top() override
