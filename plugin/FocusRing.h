@@ -3,8 +3,9 @@
 #include <Tavori_gui/Tavori_gui.h>
 
 // The keyboard focus mark of an editor: a ring around whichever of its controls has the
-// keyboard focus. It shows while the keyboard is in use and hides on a mouse press, so
-// clicking a control does not leave a ring behind for mouse users.
+// keyboard focus. It shows once the keyboard is in use and hides on a mouse press, so
+// neither opening the window (which focuses its first control) nor clicking a control
+// leaves a ring behind for mouse users.
 class FocusRing : private juce::FocusChangeListener,
                   private juce::MouseListener
 {
@@ -27,7 +28,7 @@ private:
     void show (bool shouldShow);
 
     juce::Component& editor;
-    bool shown = true;
+    bool shown = false;
 
     JUCE_DECLARE_NON_COPYABLE (FocusRing)
 };

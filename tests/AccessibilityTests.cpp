@@ -358,12 +358,19 @@ int ringSidesShown (const juce::Image& image, juce::Rectangle<int> area)
 }
 } // namespace
 
-TEST_F (AccessibilityTest, FocusRingShowsAroundTheFocusedControlAtEveryScaleUntilTheMouseIsUsed)
+TEST_F (AccessibilityTest, FocusRingShowsAroundTheFocusedControlFromTheFirstKeyUntilTheMouseIsUsed)
 {
     auto& fader = *editor->crossoverFreqKnob_;
     const auto faderArea = [&] { return editor->getLocalArea (&fader, fader.getLocalBounds()); };
 
     const auto depthArea = [&] { return editor->getLocalArea (editor->depthKnob_.get(), editor->depthKnob_->getLocalBounds()); };
+
+    // Focus alone, as when the window opens, shows no ring; a key the controls leave to the
+    // editor does.
+    editor->depthKnob_->grabKeyboardFocus();
+    EXPECT_EQ (ringSidesShown (snapshot (*editor), depthArea()), 0) << "a ring before any key";
+    press (juce::KeyPress::escapeKey);
+
     for (const int width : { 375, 530, 1060 })
     {
         SCOPED_TRACE (width);
