@@ -6,7 +6,7 @@
 #include "plugin/EditorLayout.h"
 #include "plugin/PluginEditor.h"
 #include "tests/GuiTestSupport.h"
-#include "tools/ArtworkLayout.h"
+#include "tools/artwork/ArtworkLayout.h"
 
 // What the window shows of its artwork at the sizes a user picks: legends and numerals
 // large enough to read in the smallest window, the note-value scale with SYNC, and the

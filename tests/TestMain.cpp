@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
 
-#include "tools/BareDisplay.h"
+#include "tools/common/BareDisplay.h"
 
 #if JUCE_LOG_ASSERTIONS
 namespace
