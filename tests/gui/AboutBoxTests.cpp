@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "plugin/PluginEditor.h"
+#include "tests/support/AboutBoxFixture.h"
 #include "tests/support/GuiTestSupport.h"
 
 namespace
 {
-using Editor = LumikerWhirlaneAudioProcessorEditor;
-using AboutContent = Tavori::Lumiker::About::Content<Editor>;
-using AboutBox = Tavori::Lumiker::About::Box<Editor>;
+using AboutBoxTest = AboutBoxFixture;
 
 // One glyph as the content drew it.
 struct DrawnGlyph
@@ -75,63 +74,6 @@ bool wasDrawn (const std::vector<DrawnGlyph>& drawn, const juce::String& text,
     }
     return false;
 }
-
-class AboutBoxTest : public testing::Test
-{
-public:
-    void SetUp() override
-    {
-        PluginSettings::settingsFile().deleteFile();
-        editor = std::make_unique<Editor> (processor);
-        editor->setTopLeftPosition (40, 40);
-        editor->addToDesktop (0);
-        editor->setVisible (true);
-    }
-
-    void TearDown() override
-    {
-        if (window != nullptr)
-            window->exitModalState (0);
-        pumpMessages();
-        editor.reset();
-    }
-
-    // The editor sets the processor's UI scale from its width (530 at scale 1).
-    void open (float scale)
-    {
-        editor->setSize (juce::roundToInt (530.0f * scale), juce::roundToInt (650.0f * scale));
-        ASSERT_FLOAT_EQ (processor.uiScale, scale);
-        AboutBox box (*editor, false);
-        window = box.getWindow();
-        ASSERT_NE (window, nullptr);
-        content = dynamic_cast<AboutContent*> (window->getContentComponent());
-        ASSERT_NE (content, nullptr);
-        content->getLogo().launcher = [this] (const juce::URL& address) { launched.add (address.toString (false)); };
-    }
-
-    bool isOpen() const { return window != nullptr; }
-
-    // A press and release through the window's peer, so the click reaches whatever child
-    // is under the point, as a real one would.
-    void clickAt (juce::Point<int> pointInContent)
-    {
-        const auto position = window->getLocalPoint (content, pointInContent).toFloat();
-        const auto time = juce::Time::currentTimeMillis();
-        window->getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position,
-                                             juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier),
-                                             juce::MouseInputSource::defaultPressure, 0.0f, time);
-        if (window != nullptr && window->getPeer() != nullptr)
-            window->getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, juce::ModifierKeys(),
-                                                 juce::MouseInputSource::defaultPressure, 0.0f, time + 20);
-        pumpMessages();
-    }
-
-    LumikerWhirlaneAudioProcessor processor;
-    std::unique_ptr<Editor> editor;
-    juce::Component::SafePointer<juce::DialogWindow> window;
-    AboutContent* content = nullptr;
-    juce::StringArray launched;
-};
 
 TEST_F (AboutBoxTest, OpensModalBorderlessAtTheEditorsScale)
 {
@@ -350,29 +292,5 @@ TEST_F (AboutBoxTest, LogoStaysOutOfJucesImageCache)
     const auto hash = (juce::int64) (juce::pointer_sized_int) Tavori::Animation::Logo::png;
     EXPECT_FALSE (juce::ImageCache::getFromHashCode (hash).isValid());
     EXPECT_EQ (content->getLogo().getNumFrames(), 37) << "decoded all the same";
-}
-
-// Not a check: with WHIRLANE_ABOUT_PREVIEW=<prefix> set, writes <prefix>-1.0.png and
-// <prefix>-1.5.png of the open box for a human to look at.
-TEST_F (AboutBoxTest, Preview)
-{
-    const auto prefix = juce::SystemStats::getEnvironmentVariable ("WHIRLANE_ABOUT_PREVIEW", {});
-    if (prefix.isEmpty())
-        GTEST_SKIP();
-    for (const float scale : { 1.0f, 1.5f })
-    {
-        open (scale);
-        for (int tick = 0; tick < 20; ++tick)
-            content->getLogo().timerCallback();
-        for (int tick = 0; tick < 10; ++tick)
-            content->getCredits().timerCallback();
-        juce::File file (prefix + "-" + juce::String (scale, 1) + ".png");
-        juce::FileOutputStream stream (file);
-        stream.setPosition (0);
-        stream.truncate();
-        juce::PNGImageFormat().writeImageToStream (snapshot (*window), stream);
-        window->exitModalState (0);
-        pumpMessages();
-    }
 }
 } // namespace

@@ -18,32 +18,9 @@ juce::String titleOf (juce::Component* component)
     return handler != nullptr ? handler->getTitle() : "(no handler)";
 }
 
-class AccessibilityTest : public EditorFixture
+class AccessibilityTest : public DesktopEditorFixture
 {
 protected:
-    void SetUp() override
-    {
-        EditorFixture::SetUp();
-        // Handlers and keyboard focus exist only in a window on the display.
-        editor->addToDesktop (0);
-        editor->setVisible (true);
-        pumpMessages();
-    }
-
-    void TearDown() override
-    {
-        editor->removeFromDesktop();
-        EditorFixture::TearDown();
-    }
-
-    // A key as the window receives it from the display; true when something used it.
-    bool press (int keyCode, juce::ModifierKeys modifiers = {})
-    {
-        const auto used = editor->getPeer()->handleKeyPress (juce::KeyPress (keyCode, modifiers, 0));
-        pumpMessages();
-        return used;
-    }
-
     static juce::String focusedTitle() { return titleOf (juce::Component::getCurrentlyFocusedComponent()); }
 
     // The titles Tab visits from the logo on, until it comes back to the logo.
@@ -396,38 +373,4 @@ TEST_F (AccessibilityTest, FocusRingShowsAroundTheFocusedControlAtEveryScaleUnti
     EXPECT_EQ (ringSidesShown (snapshot (*editor), faderArea()), 0) << "a key the fader used itself";
     press (juce::KeyPress::escapeKey);
     EXPECT_EQ (ringSidesShown (snapshot (*editor), faderArea()), 4);
-}
-
-// Not a check: with WHIRLANE_FOCUS_PREVIEW=<file.png> set, draws the editor with a control
-// focused from the keyboard, for looking at: the crossover fader at base size and at Small,
-// the switch, and the strip's REVERSE toggle.
-TEST_F (AccessibilityTest, WritesTheFocusPreviewWhenAsked)
-{
-    const auto target = juce::SystemStats::getEnvironmentVariable ("WHIRLANE_FOCUS_PREVIEW", {});
-    if (target.isEmpty())
-        GTEST_SKIP() << "set WHIRLANE_FOCUS_PREVIEW to a PNG path to draw the preview";
-
-    const auto shot = [this] (int width, juce::Component& control)
-    {
-        editor->setSize (width, juce::roundToInt (width / EditorSize::aspectRatio));
-        control.grabKeyboardFocus();
-        press (juce::KeyPress::escapeKey);
-        return snapshot (*editor);
-    };
-    editor->toggleSettingsStrip();
-    const juce::Image shots[] = { shot (530, *editor->crossoverFreqKnob_), shot (375, *editor->crossoverFreqKnob_),
-                                  shot (530, *editor->onSwitch_), shot (530, *editor->settingsPanel->reverseToggle->button) };
-
-    const int cell = 540;
-    juce::Image sheet (juce::Image::ARGB, 2 * cell + 10, 2 * 660 + 10, true);
-    juce::Graphics g (sheet);
-    g.fillAll (juce::Colour (0xff202020));
-    for (int i = 0; i < 4; ++i)
-        g.drawImageAt (shots[i], 10 + (i % 2) * cell, 10 + (i / 2) * 660);
-
-    const juce::File file (target);
-    file.deleteFile();
-    juce::FileOutputStream out (file);
-    ASSERT_TRUE (out.openedOk());
-    ASSERT_TRUE (juce::PNGImageFormat().writeImageToStream (sheet, out));
 }

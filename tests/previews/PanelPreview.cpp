@@ -1,8 +1,10 @@
-// Not a check: with WHIRLANE_PANEL_PREVIEW=<file.png> set, draws the settings strip over the
-// artwork of a double-size editor and the A/B page on the bar's black, for looking at.
+// The settings strip over the artwork of a double-size editor and the A/B page on the bar's
+// black (to WHIRLANE_PANEL_PREVIEW, or panel-preview.png).
 #include <gtest/gtest.h>
 
 #include "plugin/PluginEditor.h"
+#include "tests/previews/PreviewFile.h"
+#include "tools/common/PngFile.h"
 
 namespace
 {
@@ -29,12 +31,8 @@ juce::Image pageOnTheBar (LumikerWhirlaneAudioProcessor& processor, float scale)
 }
 } // namespace
 
-TEST (PanelPreview, WritesTheSheetWhenAsked)
+TEST (PanelPreview, WritesTheSheet)
 {
-    const auto target = juce::SystemStats::getEnvironmentVariable ("WHIRLANE_PANEL_PREVIEW", {});
-    if (target.isEmpty())
-        GTEST_SKIP() << "set WHIRLANE_PANEL_PREVIEW to a PNG path to draw the sheet";
-
     LumikerWhirlaneAudioProcessor processor;
     processor.viewState = true;
     processor.syncOn->setValueNotifyingHost (1.0f);
@@ -55,9 +53,5 @@ TEST (PanelPreview, WritesTheSheetWhenAsked)
         g.drawImageAt (page, 10, top.getHeight() + 10);
     }
 
-    const juce::File file (target);
-    file.deleteFile();
-    juce::FileOutputStream out (file);
-    ASSERT_TRUE (out.openedOk());
-    ASSERT_TRUE (juce::PNGImageFormat().writeImageToStream (sheet, out));
+    EXPECT_TRUE (writePng (sheet, previewFile ("WHIRLANE_PANEL_PREVIEW", "panel-preview.png")));
 }

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "tests/previews/PreviewFile.h"
 #include "tests/support/ToolkitTestSupport.h"
+#include "tools/common/PngFile.h"
 
-// Not a check: with WHIRLANE_TOOLKIT_PREVIEW=<file.png> set, draws the toolkit's pieces
-// on one dark sheet for a human to look at.
+// The toolkit's pieces on one dark sheet (to WHIRLANE_TOOLKIT_PREVIEW, or toolkit-preview.png).
 namespace
 {
 constexpr int cell = 72;
@@ -125,12 +126,8 @@ void drawResizers (juce::Graphics& g, Tavori::LookAndFeel& lf)
 }
 } // namespace
 
-TEST (ToolkitPreview, WritesTheSheetWhenAsked)
+TEST (ToolkitPreview, WritesTheSheet)
 {
-    const auto target = juce::SystemStats::getEnvironmentVariable ("WHIRLANE_TOOLKIT_PREVIEW", {});
-    if (target.isEmpty())
-        GTEST_SKIP() << "set WHIRLANE_TOOLKIT_PREVIEW to a PNG path to draw the sheet";
-
     Tavori::LookAndFeel lf;
     const auto sheet = ToolkitTest::render (600, cell + 6 * 40 + 16, [&] (juce::Graphics& g) {
         g.fillAll (juce::Colour (0xff101010));
@@ -140,9 +137,5 @@ TEST (ToolkitPreview, WritesTheSheetWhenAsked)
         drawResizers (g, lf);
     }, 2.0f);
 
-    const juce::File file (target);
-    file.deleteFile();
-    juce::FileOutputStream out (file);
-    ASSERT_TRUE (out.openedOk());
-    ASSERT_TRUE (juce::PNGImageFormat().writeImageToStream (sheet, out));
+    EXPECT_TRUE (writePng (sheet, previewFile ("WHIRLANE_TOOLKIT_PREVIEW", "toolkit-preview.png")));
 }

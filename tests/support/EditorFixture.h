@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "plugin/PluginEditor.h"
+#include "tests/support/GuiTestSupport.h"
 
 // Counts what the processor tells the host, per parameter index.
 struct HostNotifications : juce::AudioProcessorListener
@@ -53,4 +54,31 @@ protected:
     LumikerWhirlaneAudioProcessor processor;
     HostNotifications host;
     std::unique_ptr<LumikerWhirlaneAudioProcessorEditor> editor;
+};
+
+// The editor in a window on the display, where accessibility handlers and keyboard focus exist.
+class DesktopEditorFixture : public EditorFixture
+{
+protected:
+    void SetUp() override
+    {
+        EditorFixture::SetUp();
+        editor->addToDesktop (0);
+        editor->setVisible (true);
+        pumpMessages();
+    }
+
+    void TearDown() override
+    {
+        editor->removeFromDesktop();
+        EditorFixture::TearDown();
+    }
+
+    // A key as the window receives it from the display; true when something used it.
+    bool press (int keyCode, juce::ModifierKeys modifiers = {})
+    {
+        const auto used = editor->getPeer()->handleKeyPress (juce::KeyPress (keyCode, modifiers, 0));
+        pumpMessages();
+        return used;
+    }
 };
