@@ -10,7 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <juce_audio_basics/juce_audio_basics.h>
 
-#include "tests/WhirlaneTestSupport.h"
+#include "tests/support/WhirlaneTestSupport.h"
 
 namespace
 {

@@ -15,7 +15,7 @@ xvfb-run -a ctest --test-dir build --output-on-failure
 
 # The Debian package, from the same Release tree: lintian, then what it installs.
 bash scripts/package.sh --lint
-xvfb-run -a bash tests/PackageCheck.sh out/lumiker-whirlane_*_amd64.deb
+xvfb-run -a bash tests/host/PackageCheck.sh out/lumiker-whirlane_*_amd64.deb
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWHIRLANE_SANITIZER=address \
       -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_FLAGS_DEBUG="-g -O1" -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
