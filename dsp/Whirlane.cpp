@@ -15,33 +15,6 @@ const float parameterDefaults[Whirlane::numParameters] = {
     1.0f, 0.0f, 0.5f, 0.16666667f, 0.5f, 0.5f, 0.5f, 0.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.0f, 0.0f
 };
 
-constexpr double sqrtTwo = 1.414213562373095;
-
-// Capacitances of the three phase stages and their fixed corners 1 / (24000 C) in rad/s.
-constexpr double stageCapacitance[3] = { 1.5e-08, 2.2e-07, 4.7e-09 };
-constexpr double stageFixedCorner[3] = { 2777.777777777778, 189.3939393939394, 8865.248226950354 };
-
-// Above Nyquist the pre-warped corner folds back and the pole leaves the unit circle (at
-// low sample rates and high Depth): keep every corner below 0.95 of Nyquist. From 44.1 kHz
-// up no setting comes near it.
-double maxAllpassCorner (double period)
-{
-    return 0.95 * M_PI / period;
-}
-
-double allpassPole (double omega, double period)
-{
-    const double t = std::tan (omega * period * 0.5);
-    return (1.0 - t) / (1.0 + t);
-}
-
-// Mix compensation: full dry plus full wet at the centre, unity at either end.
-double mixCompensation (float mix)
-{
-    const double m = mix;
-    return m <= 0.5 ? 2.0 * m + 1.0 : 3.0 - 2.0 * m;
-}
-
 bool isFiniteBlock (const float* samples, int numSamples)
 {
     unsigned int nonFinite = 0;
@@ -54,11 +27,6 @@ bool isFiniteBlock (const float* samples, int numSamples)
     return nonFinite == 0;
 }
 } // namespace
-
-const double Whirlane::wTaperConst2Inv[14] = { 0.0, 0.1, 0.3, 0.35, 0.4, 0.475, 0.5, 0.525, 0.6, 0.65, 0.7, 0.9, 1.0, 1.0 };
-
-const float Whirlane::syncBeats[numSyncValues] = { 32.0f, 16.0f, 8.0f, 4.0f, 3.0f, 2.0f, 1.333f, 1.5f, 1.0f, 0.6665f,
-                                                   0.75f, 0.5f, 0.333f, 0.375f, 0.25f, 0.1665f, 0.1875f, 0.125f, 0.083f };
 
 Whirlane::Whirlane()
 {
@@ -167,26 +135,7 @@ void Whirlane::calcParameter (int index)
 //==============================================================================
 void Whirlane::calcOscPan()
 {
-    float rotorRate;
-
-    if (syncOn)
-    {
-        const long index = std::lrint (rateSync * 18.0f);
-        const float beats = index >= 0 && index < numSyncValues ? syncBeats[index] : 1.0f;
-        rotorRate = 1.0f / ((60.0f / bpm) * beats);
-    }
-    else
-    {
-        rotorRate = freeRateHz (rate);
-    }
-
-    // The rotor never stops completely; a tempo that is not a number counts as none.
-    if (! (rotorRate > 0.01f))
-        rotorRate = 0.01f;
-
-    // Keeps the table read inside the table at absurd host tempos.
-    rotorRate = std::min (rotorRate, 0.25f * sampleRate);
-
+    const float rotorRate = WhirlaneMapping::rotorRateHz (syncOn, rate, rateSync, bpm, sampleRate);
     sineOsc.setFrequency (rotorRate);
     cosOsc.setFrequency (rotorRate);
     sineOsc.calc();
@@ -195,23 +144,9 @@ void Whirlane::calcOscPan()
 
 void Whirlane::calcPhaseMultiGain()
 {
-    constexpr double twoPi = 2.0 * M_PI;
-    const double R = (double) depth * -22000.0 + 24000.0;
-    const double T = (double) (1.0f / sampleRate);
-
-    for (int stage = 0; stage < 3; ++stage)
-    {
-        const double C = stageCapacitance[stage];
-        const double omegaR = (1.0 / (C * (R * twoPi))) * twoPi;
-        const double kF = allpassPole (stageFixedCorner[stage], T);
-        const double kR = allpassPole (std::min (omegaR, maxAllpassCorner (T)), T);
-
-        allpassOffset[stage] = (float) std::min (kF, kR);
-        allpassDepth[stage] = (float) std::max (kF, kR) - allpassOffset[stage];
-    }
-
-    allpassOffset[3] = allpassOffset[2];
-    allpassDepth[3] = allpassDepth[2];
+    const auto range = WhirlaneMapping::allpassRange (depth, sampleRate);
+    std::copy (range.offset, range.offset + 4, allpassOffset);
+    std::copy (range.depth, range.depth + 4, allpassDepth);
 }
 
 void Whirlane::setUpBypassFade()
@@ -507,31 +442,6 @@ bool Whirlane::recoverFromNonFinite (float* left, float* right, int numSamples)
 //==============================================================================
 namespace
 {
-// The stereo position law at one width and direction, worked out once per block.
-struct PanLaw
-{
-    double width;
-    double centre;
-    bool reverse;
-
-    PanLaw (float widthValue, bool reverseOn)
-        : width ((double) widthValue), centre ((1.0 - (double) widthValue) * 0.5), reverse (reverseOn)
-    {
-    }
-
-    // The gains (a, b) as lanes: one SSE2 square root for both.
-    LanePair gains (float sv) const
-    {
-        const double p = reverse ? 1.0 - (double) sv : (double) sv;
-        const double pos = p * 12.0;
-        const int k = pos >= 0.0 ? (int) pos : (int) std::floor (pos); // truncation is floor for pos >= 0
-        const double f = pos - (double) k;
-        const double pan = ((1.0 - f) * Whirlane::wTaperConst2Inv[k] + f * Whirlane::wTaperConst2Inv[k + 1]) * width
-                           + centre;
-        return sqrt (LanePair (pan, 1.0 - pan)) * LanePair (sqrtTwo);
-    }
-};
-
 // The low band takes the direct gains, the high band the crossed ones: left (a, b) and
 // right (b, a); one channel alone is the left.
 void setBandGains (LanePair gains, LanePair& direct, LanePair& crossed)
@@ -579,7 +489,7 @@ struct MonoChannels
 
 Whirlane::PanGains Whirlane::panGains (float sv) const
 {
-    const LanePair gains = PanLaw (width, reverseOn).gains (sv);
+    const LanePair gains = WhirlaneMapping::PanLaw (width, reverseOn).gains (sv);
     return { gains.left(), gains.right() };
 }
 
@@ -621,7 +531,7 @@ public:
     };
 
     SignalPath (const Whirlane& w, bool alwaysPanned)
-        : g (mixCompensation (w.mix)),
+        : g (WhirlaneMapping::mixCompensation (w.mix)),
           target (w.distance + 1e-20f),
           smoothing (w.distanceCoeff),
           panned (alwaysPanned || w.stereoOn),
@@ -811,7 +721,7 @@ private:
     const float smoothing;
     const bool panned;
     const bool shifted;
-    const PanLaw panLaw;
+    const WhirlaneMapping::PanLaw panLaw;
     float depths[4], offsets[4];
 
     WavetableRotaryOsc::Kernel cosine, sine;

@@ -12,6 +12,7 @@
 #include "dsp/SmoothVolume.h"
 #include "dsp/WavetableCosRotaryOsc.h"
 #include "dsp/WavetableSineRotaryOsc.h"
+#include "dsp/WhirlaneMapping.h"
 
 // The rotary loudspeaker: a crossover into drum and horn bands, each with a rotor-driven
 // Doppler delay and allpass chain, amplitude modulation, mirrored stereo motion and a dry mix.
@@ -45,7 +46,7 @@ public:
         fadingOut = 3
     };
 
-    static constexpr int numSyncValues = 19;
+    static constexpr int numSyncValues = WhirlaneMapping::numSyncValues;
     static constexpr const char* arrangementNotice = "ModuleViewController arrangeModelInputsOutputs";
 
     Whirlane();
@@ -75,8 +76,8 @@ public:
     static bool isSwitchOn (float value) { return value > 0.5f; }
 
     // The free rotor rate in Hz and the crossover in Hz for normalised parameter values.
-    static float freeRateHz (float value) { return (std::pow (9.0f, value) - 1.0f) * 0.125f * 20.0f; }
-    static float crossoverHz (float value) { return (std::pow (1.0412199f, value) - 1.0f) * 24.2600975f * 990.0f + 10.0f; }
+    static float freeRateHz (float value) { return WhirlaneMapping::freeRateHz (value); }
+    static float crossoverHz (float value) { return WhirlaneMapping::crossoverHz (value); }
 
     // Sends a pending stereo-arrangement notice to the module's listeners. Message thread
     // only: the notice is raised while parameters change, possibly on the audio thread,
@@ -107,9 +108,6 @@ public:
     const WavetableSineRotaryOsc& getSineOsc() const { return sineOsc; }
     bool isStereoOn() const { return stereoOn; }
     bool isOn() const { return onBypass; }
-
-    static const double wTaperConst2Inv[14];
-    static const float syncBeats[numSyncValues];
 
     // The two stereo gains for a sine-rotor value at the present width and direction.
     struct PanGains
