@@ -33,8 +33,6 @@ Whirlane::Whirlane()
     parameters = new float[numParameters] {};
     name = "Whirlane";
     parameterNum = numParameters;
-    bypassState = bypassed;
-    lastOnBypass = false;
     stereoArranged = false;
     stereoAnnounced = true;
 
@@ -110,7 +108,7 @@ void Whirlane::calcParameter (int index)
 {
     switch (index)
     {
-        case onBypassIndex: setUpBypassFade(); break;
+        case onBypassIndex: fade.start (onBypass, sampleRate); break;
         case rateIndex:
         case rateSyncIndex:
         case syncOnIndex: calcOscPan(); break;
@@ -147,17 +145,6 @@ void Whirlane::calcPhaseMultiGain()
     const auto range = WhirlaneMapping::allpassRange (depth, sampleRate);
     std::copy (range.offset, range.offset + 4, allpassOffset);
     std::copy (range.depth, range.depth + 4, allpassDepth);
-}
-
-void Whirlane::setUpBypassFade()
-{
-    if (onBypass == lastOnBypass)
-        return;
-
-    fadeLength = (int) (sampleRate * 0.0045f);
-    fadeStep = 1.0f / (float) fadeLength;
-    bypassState = onBypass ? fadingIn : fadingOut;
-    lastOnBypass = onBypass;
 }
 
 void Whirlane::arrangeStereo()
@@ -203,7 +190,7 @@ void Whirlane::setSampleRate (float newRate)
 
 void Whirlane::calc()
 {
-    setUpBypassFade();
+    fade.start (onBypass, sampleRate);
     calcOscPan();
     calcPhaseMultiGain();
     inputDcBlock.setFrequency (10.0f);
@@ -221,10 +208,7 @@ void Whirlane::calc()
 
 void Whirlane::forceCalcParams()
 {
-    lastOnBypass = onBypass;
-    bypassState = onBypass ? active : bypassed;
-    wetGain = onBypass ? 1.0f : 0.0f;
-    dryGain = onBypass ? 0.0f : 1.0f;
+    fade.settle (onBypass);
 
     lowSplit.setType (BiquadFilter::lowPass);
     lowSplit.setQ (1.0f);
@@ -295,20 +279,7 @@ void Whirlane::setExpectedSampleFrame (int numSamples, bool reallocate)
 
 void Whirlane::changeBufferSize (int numSamples, bool reallocate)
 {
-    const auto length = (size_t) std::max (0, numSamples);
-
-    if (reallocate)
-    {
-        dryLeft.reset();
-        dryRight.reset();
-        dryLeft = std::make_unique<float[]> (length);
-        dryRight = std::make_unique<float[]> (length);
-    }
-
-    if (dryLeft != nullptr)
-        std::fill (dryLeft.get(), dryLeft.get() + length, 0.0f);
-    if (dryRight != nullptr)
-        std::fill (dryRight.get(), dryRight.get() + length, 0.0f);
+    fade.setBufferSize (numSamples, reallocate);
 }
 
 //==============================================================================
@@ -353,15 +324,12 @@ void Whirlane::process (float* left, float* right, int numSamples)
         calcOscPan();
     }
 
-    if (numSamples < 1 || bypassState == bypassed)
+    if (numSamples < 1 || fade.getState() == bypassed)
         return;
 
-    if (bypassState != active && bypassState != fadingIn && bypassState != fadingOut)
-        return;
-
-    const bool fading = bypassState != active;
+    const bool fading = fade.isFading();
     if (fading)
-        copyDry (left, right, numSamples);
+        fade.keepDry (left, right, numSamples);
 
     if (right != nullptr)
         processWhirlane (left, right, numSamples);
@@ -369,59 +337,13 @@ void Whirlane::process (float* left, float* right, int numSamples)
         processWhirlane (left, numSamples);
 
     if (fading)
-        crossFade (left, right, numSamples);
+        fade.crossFade (left, right, numSamples);
 
     if (recoverFromNonFinite (left, right, numSamples))
         return;
 
-    if (bypassState == bypassed)
+    if (fade.getState() == bypassed)
         resetBuffer();
-}
-
-void Whirlane::copyDry (const float* left, const float* right, int numSamples)
-{
-    std::copy (left, left + numSamples, dryLeft.get());
-    if (right != nullptr)
-        std::copy (right, right + numSamples, dryRight.get());
-}
-
-void Whirlane::crossFade (float* left, float* right, int numSamples)
-{
-    for (int i = 0; i < numSamples; ++i)
-    {
-        left[i] = dryGain * dryLeft[i] + wetGain * left[i];
-        if (right != nullptr)
-            right[i] = dryGain * dryRight[i] + wetGain * right[i];
-
-        if (bypassState == fadingIn)
-        {
-            if (wetGain < 1.0f)
-            {
-                wetGain += fadeStep;
-                dryGain -= fadeStep;
-            }
-            else
-            {
-                wetGain = 1.0f;
-                dryGain = 0.0f;
-                bypassState = active;
-            }
-        }
-        else if (bypassState == fadingOut)
-        {
-            if (dryGain < 1.0f)
-            {
-                dryGain += fadeStep;
-                wetGain -= fadeStep;
-            }
-            else
-            {
-                dryGain = 1.0f;
-                wetGain = 0.0f;
-                bypassState = bypassed;
-            }
-        }
-    }
 }
 
 // A non-finite sample (from the input, or from finite input driven past the float range)

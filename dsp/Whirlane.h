@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "dsp/BiquadFilter.h"
+#include "dsp/BypassFade.h"
 #include "dsp/ModulatingAllpassFilter.h"
 #include "dsp/ModulatingDelayLine.h"
 #include "dsp/ModuleModel.h"
@@ -38,13 +39,11 @@ public:
         numParameters
     };
 
-    enum BypassState
-    {
-        bypassed = 0,
-        fadingIn = 1,
-        active = 2,
-        fadingOut = 3
-    };
+    using BypassState = BypassFade::State;
+    static constexpr BypassState bypassed = BypassFade::bypassed;
+    static constexpr BypassState fadingIn = BypassFade::fadingIn;
+    static constexpr BypassState active = BypassFade::active;
+    static constexpr BypassState fadingOut = BypassFade::fadingOut;
 
     static constexpr int numSyncValues = WhirlaneMapping::numSyncValues;
     static constexpr const char* arrangementNotice = "ModuleViewController arrangeModelInputsOutputs";
@@ -92,11 +91,11 @@ public:
     void processWhirlane (float* left, float* right, int numSamples);
 
     // Read-only views for the processor and for tests.
-    int getBypassState() const { return bypassState; }
-    float getWetGain() const { return wetGain; }
-    float getDryGain() const { return dryGain; }
-    int getFadeLength() const { return fadeLength; }
-    float getFadeStep() const { return fadeStep; }
+    int getBypassState() const { return fade.getState(); }
+    float getWetGain() const { return fade.getWetGain(); }
+    float getDryGain() const { return fade.getDryGain(); }
+    int getFadeLength() const { return fade.getLength(); }
+    float getFadeStep() const { return fade.getStep(); }
     float getAllpassOffset (int stage) const { return allpassOffset[stage]; }
     float getAllpassDepth (int stage) const { return allpassDepth[stage]; }
     float getCrossoverFreq() const { return crossoverFreq; }
@@ -117,10 +116,7 @@ public:
     PanGains panGains (float sv) const;
 
 private:
-    void setUpBypassFade();
     void arrangeStereo();
-    void copyDry (const float* left, const float* right, int numSamples);
-    void crossFade (float* left, float* right, int numSamples);
     bool recoverFromNonFinite (float* left, float* right, int numSamples);
 
     template <typename Lanes>
@@ -138,7 +134,6 @@ private:
     OnePole inputDcBlock, outputDcBlock;
     SmoothVolume wetVolume, dryVolume, outputVolume;
     bool onBypass = true;
-    bool lastOnBypass = false;
     float allpassOffset[4] {};
     float allpassDepth[4] {};
     bool syncOn = false;
@@ -156,12 +151,7 @@ private:
     bool stereoArranged = false;
     bool stereoAnnounced = true;
     float width = 0.0f;
-    std::unique_ptr<float[]> dryLeft, dryRight;
-    int bypassState = bypassed;
-    int fadeLength = 0;
-    float fadeStep = 0.0f;
-    float wetGain = 0.0f;
-    float dryGain = 0.0f;
+    BypassFade fade;
 
     std::atomic<bool> arrangementNoticePending { false };
 };
