@@ -55,32 +55,23 @@ void BypassFade::crossFade (float* left, float* right, int numSamples)
             right[i] = dryGain * dryRight[i] + wetGain * right[i];
 
         if (state == fadingIn)
-        {
-            if (wetGain < 1.0f)
-            {
-                wetGain += step;
-                dryGain -= step;
-            }
-            else
-            {
-                wetGain = 1.0f;
-                dryGain = 0.0f;
-                state = active;
-            }
-        }
+            stepGains (wetGain, dryGain, active);
         else if (state == fadingOut)
-        {
-            if (dryGain < 1.0f)
-            {
-                dryGain += step;
-                wetGain -= step;
-            }
-            else
-            {
-                dryGain = 1.0f;
-                wetGain = 0.0f;
-                state = bypassed;
-            }
-        }
+            stepGains (dryGain, wetGain, bypassed);
+    }
+}
+
+void BypassFade::stepGains (float& rising, float& falling, State end)
+{
+    if (rising < 1.0f)
+    {
+        rising += step;
+        falling -= step;
+    }
+    else
+    {
+        rising = 1.0f;
+        falling = 0.0f;
+        state = end;
     }
 }

@@ -35,6 +35,10 @@ public:
     float getStep() const { return step; }
 
 private:
+    // One sample of a fade: the rising gain up a step and the falling one down, or, once
+    // the rising one is full, both settled and the fade over.
+    void stepGains (float& rising, float& falling, State end);
+
     int state = bypassed;
     bool lastOn = false;
     int length = 0;
