@@ -15,6 +15,9 @@
 #include "dsp/WavetableSineRotaryOsc.h"
 #include "dsp/WhirlaneMapping.h"
 
+template <typename Lanes>
+class WhirlaneSignalPath;
+
 // The rotary loudspeaker: a crossover into drum and horn bands, each with a rotor-driven
 // Doppler delay and allpass chain, amplitude modulation, mirrored stereo motion and a dry mix.
 class Whirlane final : public ModuleModel
@@ -120,9 +123,7 @@ private:
     bool recoverFromNonFinite (float* left, float* right, int numSamples);
 
     template <typename Lanes>
-    class SignalPath;
-    template <typename Channels>
-    void run (Channels channels, int numSamples);
+    friend class WhirlaneSignalPath;
 
     WavetableCosRotaryOsc cosOsc;
     WavetableSineRotaryOsc sineOsc;
