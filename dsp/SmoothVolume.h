@@ -16,9 +16,6 @@ public:
     void setValue (float v) { ramp.target = (double) v; }
     void calc();
 
-    double getCurrent() const { return ramp.current; }
-    double getTarget() const { return ramp.target; }
-
     void process (double& x) override
     {
         auto k = kernel();

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <cmath>
-#include <memory>
 
 #include "dsp/BiquadFilter.h"
 #include "dsp/BypassFade.h"
@@ -108,7 +106,6 @@ public:
     float getRotorRate() const { return cosOsc.getFreq(); }
     const WavetableCosRotaryOsc& getCosOsc() const { return cosOsc; }
     const WavetableSineRotaryOsc& getSineOsc() const { return sineOsc; }
-    bool isStereoOn() const { return stereoOn; }
     bool isOn() const { return onBypass; }
 
     // The two stereo gains for a sine-rotor value at the present width and direction.
