@@ -46,7 +46,6 @@ public:
     static constexpr BypassState active = BypassFade::active;
     static constexpr BypassState fadingOut = BypassFade::fadingOut;
 
-    static constexpr int numSyncValues = WhirlaneMapping::numSyncValues;
     static constexpr const char* arrangementNotice = "ModuleViewController arrangeModelInputsOutputs";
 
     Whirlane();
