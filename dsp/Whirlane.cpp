@@ -28,6 +28,39 @@ bool isFiniteBlock (const float* samples, int numSamples)
     }
     return nonFinite == 0;
 }
+
+// The channel adaptors are local to this file: a path instantiated for them is too, and the
+// compiler then inlines it whole into the block entries.
+
+// Both channels run in the two lanes of LanePair; the stereo gains go without the rotor's
+// stereo motion unless it is on.
+struct StereoChannels
+{
+    using Lanes = LanePair;
+    static constexpr bool alwaysPanned = false;
+
+    float* left;
+    float* right;
+
+    LanePair read (int i) const { return LanePair ((double) left[i], (double) right[i]); }
+    void write (int i, LanePair out) const
+    {
+        left[i] = (float) out.left();
+        right[i] = (float) out.right();
+    }
+};
+
+// The mono path is the stereo left channel with the rotor's stereo motion always on.
+struct MonoChannels
+{
+    using Lanes = double;
+    static constexpr bool alwaysPanned = true;
+
+    float* buffer;
+
+    double read (int i) const { return (double) buffer[i]; }
+    void write (int i, double out) const { buffer[i] = (float) out; }
+};
 } // namespace
 
 Whirlane::Whirlane()
@@ -373,12 +406,12 @@ Whirlane::PanGains Whirlane::panGains (float sv) const
 void Whirlane::processWhirlane (float* left, float* right, int numSamples)
 {
     if (numSamples >= 1)
-        WhirlaneSignalPath<LanePair>::run (*this, WhirlaneChannels::Stereo { left, right }, numSamples);
+        WhirlaneSignalPath<LanePair>::run (*this, StereoChannels { left, right }, numSamples);
 }
 
 void Whirlane::processWhirlane (float* buffer, int numSamples)
 {
     if (numSamples >= 1)
-        WhirlaneSignalPath<double>::run (*this, WhirlaneChannels::Mono { buffer }, numSamples);
+        WhirlaneSignalPath<double>::run (*this, MonoChannels { buffer }, numSamples);
 }
 

@@ -4,46 +4,15 @@
 
 #include "dsp/Whirlane.h"
 
-// How the signal path reads its input from the channels and writes its output back.
-namespace WhirlaneChannels
-{
-// Both channels run in the two lanes of LanePair; the stereo gains go without the rotor's
-// stereo motion unless it is on.
-struct Stereo
-{
-    using Lanes = LanePair;
-    static constexpr bool alwaysPanned = false;
-
-    float* left;
-    float* right;
-
-    LanePair read (int i) const { return LanePair ((double) left[i], (double) right[i]); }
-    void write (int i, LanePair out) const
-    {
-        left[i] = (float) out.left();
-        right[i] = (float) out.right();
-    }
-};
-
-// The mono path is the stereo left channel with the rotor's stereo motion always on.
-struct Mono
-{
-    using Lanes = double;
-    static constexpr bool alwaysPanned = true;
-
-    float* buffer;
-
-    double read (int i) const { return (double) buffer[i]; }
-    void write (int i, double out) const { buffer[i] = (float) out; }
-};
-} // namespace WhirlaneChannels
-
 // The engine for one channel (Lanes = double) or two (LanePair), run over chunks of frames
 // in stages: rotor and modulation, pan, band split, each band's Doppler delay, each band's
 // phase shifters, mix. Each stage is a short loop whose memory stays in registers; one long
 // loop with all of it could not overlap consecutive frames, as one frame's chain of
 // dependent operations is long. Each value is computed by the same operations, in the
 // same order, as frame by frame.
+//
+// Channels hands the path its input and takes its output: Lanes, alwaysPanned, read (i)
+// and write (i, out).
 //
 // Every element's coefficients and memory are copied into a kernel here and written back
 // after the block: through the members, every output store might have overwritten them.
