@@ -17,6 +17,8 @@ set(WHIRLANE_DSP_SOURCES
     ${CMAKE_SOURCE_DIR}/dsp/WavetableCosRotaryOsc.cpp
     ${CMAKE_SOURCE_DIR}/dsp/WavetableSineRotaryOsc.cpp
     ${CMAKE_SOURCE_DIR}/dsp/ModuleModel.cpp
+    ${CMAKE_SOURCE_DIR}/dsp/BypassFade.cpp
+    ${CMAKE_SOURCE_DIR}/dsp/WhirlaneMapping.cpp
     ${CMAKE_SOURCE_DIR}/dsp/Whirlane.cpp)
 
 set(WHIRLANE_PROCESSOR_SOURCES

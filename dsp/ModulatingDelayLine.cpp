@@ -45,25 +45,19 @@ void ModulatingDelayLine::setSweepWidth (float ms)
 void ModulatingDelayLine::calc()
 {
     writeIndex = 0;
-    delayGlide.count = 0;
-    delayGlide.step = (delayGlide.target - delayGlide.current) / (float) delayGlide.length;
+    delayGlide.start();
     calcSweepWidth();
 }
 
 void ModulatingDelayLine::calcSweepWidth()
 {
-    sweepGlide.count = 0;
-    sweepGlide.step = (sweepGlide.target - sweepGlide.current) / (float) sweepGlide.length;
+    sweepGlide.start();
 }
 
 void ModulatingDelayLine::forceCalcParams()
 {
-    for (auto* glide : { &delayGlide, &sweepGlide })
-    {
-        glide->current = glide->target;
-        glide->step = 0.0f;
-        glide->count = glide->length;
-    }
+    delayGlide.settle();
+    sweepGlide.settle();
     writeIndex = 0;
     clearBuffers();
 }

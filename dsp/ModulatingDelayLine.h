@@ -5,6 +5,7 @@
 
 #include "dsp/DspBase.h"
 #include "dsp/LanePair.h"
+#include "dsp/LinearRamp.h"
 
 // Two-channel delay whose read point follows a per-sample modulation value: base delay plus
 // sweep width times the modulation, in ms, read with linear interpolation. Both settings glide.
@@ -45,26 +46,8 @@ public:
         storeKernel (k);
     }
 
-    // A setting that moves linearly to its target over a fixed number of samples.
-    struct Glide
-    {
-        float target = 0.0f;
-        float current = 0.0f;
-        float step = 0.0f;
-        int count = 0;
-        int length = 0;
-
-        void advance()
-        {
-            if (count < length)
-            {
-                ++count;
-                current += step;
-                if (count == length)
-                    current = target;
-            }
-        }
-    };
+    // Both settings glide linearly and end exactly on their targets.
+    using Glide = LinearRamp<float, true>;
 
     // The glides and write point copied out, so that a loop keeps them in registers rather
     // than in members its buffer stores might alias. Lanes: double for the left channel

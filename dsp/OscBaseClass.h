@@ -2,6 +2,7 @@
 
 #include "dsp/BandLength.h"
 #include "dsp/DspBase.h"
+#include "dsp/LinearRamp.h"
 
 // A rotor oscillator whose table increment glides to each new speed over one band length.
 class OscBaseClass : public DspBase
@@ -10,8 +11,8 @@ public:
     void setSampleRate (float rate) override
     {
         sampleRate = rate;
-        glideLength = bandLength (rate);
-        glideLengthInverse = 1.0f / (float) glideLength;
+        glide.length = bandLength (rate);
+        glideLengthInverse = 1.0f / (float) glide.length;
     }
 
     virtual void setFrequency (float f) { frequency = f; }
@@ -23,26 +24,22 @@ public:
 
     virtual void forceCalcParams()
     {
-        currentIncrement = increment;
-        glideTarget = increment;
-        glideStep = 0.0f;
-        glideCount = glideLength;
+        glide.target = increment;
+        glide.settle();
     }
 
     virtual float getOscSignal() = 0;
 
     float getIncrement() const { return increment; }
-    float getCurrentIncrement() const { return currentIncrement; }
+    float getCurrentIncrement() const { return glide.current; }
 
 protected:
     float frequency = 0.0f;
     float amplitude = 1.0f;
     float phase = 0.0f;
     float increment = 0.0f;
-    int glideCount = 0;
-    int glideLength = 0;
-    float glideStep = 0.0f;
-    float currentIncrement = 0.0f;
-    float glideTarget = 0.0f;
+    // The increment in use, gliding to the last increment seen; it keeps the sum of its
+    // steps rather than landing on the target.
+    LinearRamp<float, false> glide;
     float glideLengthInverse = 0.0f;
 };

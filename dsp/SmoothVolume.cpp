@@ -5,25 +5,24 @@
 void SmoothVolume::setSampleRate (float rate)
 {
     sampleRate = rate;
-    rampLength = bandLength (rate);
-    rampLengthValue = (double) rampLength;
+    ramp.length = bandLength (rate);
+    rampLengthValue = (double) ramp.length;
 }
 
 void SmoothVolume::resetCoeffs()
 {
     snapOnCalc = true;
-    count = 0;
-    current = 0.0;
-    step = 0.0;
+    ramp.count = 0;
+    ramp.current = 0.0;
+    ramp.step = 0.0;
 }
 
 void SmoothVolume::calc()
 {
     if (snapOnCalc)
     {
-        current = target;
+        ramp.current = ramp.target;
         snapOnCalc = false;
     }
-    step = (target - current) * (1.0 / rampLengthValue);
-    count = 0;
+    ramp.start (1.0 / rampLengthValue);
 }

@@ -2,6 +2,7 @@
 
 #include "dsp/CommonBase.h"
 #include "dsp/LanePair.h"
+#include "dsp/LinearRamp.h"
 
 // A gain that moves linearly to each new value over one band length.
 class SmoothVolume final : public CommonBase
@@ -12,11 +13,8 @@ public:
     void resetCoeffs();
     void resetBuffer() {}
 
-    void setValue (float v) { target = (double) v; }
+    void setValue (float v) { ramp.target = (double) v; }
     void calc();
-
-    double getCurrent() const { return current; }
-    double getTarget() const { return target; }
 
     void process (double& x) override
     {
@@ -38,38 +36,23 @@ public:
     // output stores might alias. Write back with storeKernel.
     struct Kernel
     {
-        double current, target, step;
-        int count, rampLength;
+        LinearRamp<double, true> ramp;
 
         // One sample: advance the ramp, then scale one channel (double) or two (LanePair).
         template <typename Lanes>
         Lanes apply (Lanes x)
         {
-            if (count < rampLength)
-            {
-                ++count;
-                current += step;
-                if (count == rampLength)
-                    current = target;
-            }
-            return Lanes (current) * x;
+            ramp.advance();
+            return Lanes (ramp.current) * x;
         }
     };
 
-    Kernel kernel() const { return { current, target, step, count, rampLength }; }
+    Kernel kernel() const { return { ramp }; }
 
-    void storeKernel (const Kernel& k)
-    {
-        current = k.current;
-        count = k.count;
-    }
+    void storeKernel (const Kernel& k) { ramp = k.ramp; }
 
 private:
-    double current = 0.0;
-    double target = 0.0;
-    double step = 0.0;
-    int count = 0;
+    LinearRamp<double, true> ramp { 0.0, 0.0, 0.0, 0, 2048 };
     bool snapOnCalc = true;
-    int rampLength = 2048;
     double rampLengthValue = 2048.0;
 };

@@ -10,10 +10,10 @@ void WavetableRotaryOsc::resetCoeffs()
     frequency = 0.0f;
     amplitude = 1.0f;
     increment = 0.0f;
-    glideCount = 0;
-    glideStep = 0.0f;
-    currentIncrement = 0.0f;
-    glideTarget = 0.0f;
+    glide.count = 0;
+    glide.step = 0.0f;
+    glide.current = 0.0f;
+    glide.target = 0.0f;
     readPosition = 0.0f;
 }
 

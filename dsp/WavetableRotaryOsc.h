@@ -26,29 +26,25 @@ public:
     struct Kernel
     {
         const float* table;
-        float increment, glideTarget, glideStep, currentIncrement, glideLengthInverse, readPosition;
-        int glideCount, glideLength;
+        float increment;
+        LinearRamp<float, false> glide;
+        float glideLengthInverse, readPosition;
 
         float next()
         {
-            if (! (increment == glideTarget))
+            if (! (increment == glide.target))
             {
-                glideStep = (increment - currentIncrement) * glideLengthInverse;
-                glideCount = 0;
-                glideTarget = increment;
+                glide.target = increment;
+                glide.start (glideLengthInverse);
             }
-            if (glideCount < glideLength)
-            {
-                ++glideCount;
-                currentIncrement += glideStep;
-            }
+            glide.advance();
 
             const float p = readPosition;
             const int i = (int) p; // p is never negative, so truncation is floor
             const int j = i < tableSize - 1 ? i + 1 : 0;
             const float frac = p - (float) i;
 
-            float following = p + currentIncrement;
+            float following = p + glide.current;
             if (following >= (float) tableSize)
                 following -= (float) tableSize;
             readPosition = following;
@@ -59,17 +55,13 @@ public:
 
     Kernel kernel() const
     {
-        return { table, increment, glideTarget, glideStep, currentIncrement, glideLengthInverse,
-                 readPosition, glideCount, glideLength };
+        return { table, increment, glide, glideLengthInverse, readPosition };
     }
 
     void storeKernel (const Kernel& k)
     {
-        glideTarget = k.glideTarget;
-        glideStep = k.glideStep;
-        currentIncrement = k.currentIncrement;
+        glide = k.glide;
         readPosition = k.readPosition;
-        glideCount = k.glideCount;
     }
 
     float getReadPosition() const { return readPosition; }

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <atomic>
-#include <cmath>
-#include <memory>
 
 #include "dsp/BiquadFilter.h"
+#include "dsp/BypassFade.h"
 #include "dsp/ModulatingAllpassFilter.h"
 #include "dsp/ModulatingDelayLine.h"
 #include "dsp/ModuleModel.h"
@@ -12,6 +11,10 @@
 #include "dsp/SmoothVolume.h"
 #include "dsp/WavetableCosRotaryOsc.h"
 #include "dsp/WavetableSineRotaryOsc.h"
+#include "dsp/WhirlaneMapping.h"
+
+template <typename Lanes>
+class WhirlaneSignalPath;
 
 // The rotary loudspeaker: a crossover into drum and horn bands, each with a rotor-driven
 // Doppler delay and allpass chain, amplitude modulation, mirrored stereo motion and a dry mix.
@@ -37,15 +40,12 @@ public:
         numParameters
     };
 
-    enum BypassState
-    {
-        bypassed = 0,
-        fadingIn = 1,
-        active = 2,
-        fadingOut = 3
-    };
+    using BypassState = BypassFade::State;
+    static constexpr BypassState bypassed = BypassFade::bypassed;
+    static constexpr BypassState fadingIn = BypassFade::fadingIn;
+    static constexpr BypassState active = BypassFade::active;
+    static constexpr BypassState fadingOut = BypassFade::fadingOut;
 
-    static constexpr int numSyncValues = 19;
     static constexpr const char* arrangementNotice = "ModuleViewController arrangeModelInputsOutputs";
 
     Whirlane();
@@ -75,8 +75,8 @@ public:
     static bool isSwitchOn (float value) { return value > 0.5f; }
 
     // The free rotor rate in Hz and the crossover in Hz for normalised parameter values.
-    static float freeRateHz (float value) { return (std::pow (9.0f, value) - 1.0f) * 0.125f * 20.0f; }
-    static float crossoverHz (float value) { return (std::pow (1.0412199f, value) - 1.0f) * 24.2600975f * 990.0f + 10.0f; }
+    static float freeRateHz (float value) { return WhirlaneMapping::freeRateHz (value); }
+    static float crossoverHz (float value) { return WhirlaneMapping::crossoverHz (value); }
 
     // Sends a pending stereo-arrangement notice to the module's listeners. Message thread
     // only: the notice is raised while parameters change, possibly on the audio thread,
@@ -91,11 +91,11 @@ public:
     void processWhirlane (float* left, float* right, int numSamples);
 
     // Read-only views for the processor and for tests.
-    int getBypassState() const { return bypassState; }
-    float getWetGain() const { return wetGain; }
-    float getDryGain() const { return dryGain; }
-    int getFadeLength() const { return fadeLength; }
-    float getFadeStep() const { return fadeStep; }
+    int getBypassState() const { return fade.getState(); }
+    float getWetGain() const { return fade.getWetGain(); }
+    float getDryGain() const { return fade.getDryGain(); }
+    int getFadeLength() const { return fade.getLength(); }
+    float getFadeStep() const { return fade.getStep(); }
     float getAllpassOffset (int stage) const { return allpassOffset[stage]; }
     float getAllpassDepth (int stage) const { return allpassDepth[stage]; }
     float getCrossoverFreq() const { return crossoverFreq; }
@@ -105,11 +105,7 @@ public:
     float getRotorRate() const { return cosOsc.getFreq(); }
     const WavetableCosRotaryOsc& getCosOsc() const { return cosOsc; }
     const WavetableSineRotaryOsc& getSineOsc() const { return sineOsc; }
-    bool isStereoOn() const { return stereoOn; }
     bool isOn() const { return onBypass; }
-
-    static const double wTaperConst2Inv[14];
-    static const float syncBeats[numSyncValues];
 
     // The two stereo gains for a sine-rotor value at the present width and direction.
     struct PanGains
@@ -119,16 +115,11 @@ public:
     PanGains panGains (float sv) const;
 
 private:
-    void setUpBypassFade();
     void arrangeStereo();
-    void copyDry (const float* left, const float* right, int numSamples);
-    void crossFade (float* left, float* right, int numSamples);
     bool recoverFromNonFinite (float* left, float* right, int numSamples);
 
     template <typename Lanes>
-    class SignalPath;
-    template <typename Channels>
-    void run (Channels channels, int numSamples);
+    friend class WhirlaneSignalPath;
 
     WavetableCosRotaryOsc cosOsc;
     WavetableSineRotaryOsc sineOsc;
@@ -140,7 +131,6 @@ private:
     OnePole inputDcBlock, outputDcBlock;
     SmoothVolume wetVolume, dryVolume, outputVolume;
     bool onBypass = true;
-    bool lastOnBypass = false;
     float allpassOffset[4] {};
     float allpassDepth[4] {};
     bool syncOn = false;
@@ -158,12 +148,7 @@ private:
     bool stereoArranged = false;
     bool stereoAnnounced = true;
     float width = 0.0f;
-    std::unique_ptr<float[]> dryLeft, dryRight;
-    int bypassState = bypassed;
-    int fadeLength = 0;
-    float fadeStep = 0.0f;
-    float wetGain = 0.0f;
-    float dryGain = 0.0f;
+    BypassFade fade;
 
     std::atomic<bool> arrangementNoticePending { false };
 };
