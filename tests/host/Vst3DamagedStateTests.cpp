@@ -5,6 +5,7 @@
 
 #include "tests/support/ExpectedParameters.h"
 #include "tests/support/HostedWhirlane.h"
+#include "tests/support/Vst3Document.h"
 
 // Damaged project data restored through the built bundle, as a DAW restores it: whatever
 // bytes the host hands back, the plug-in keeps running, no value it holds or writes leaves
@@ -33,15 +34,9 @@ juce::MemoryBlock hostState (HostedWhirlane& host)
     return state;
 }
 
-// The host keeps the component's bytes base64 in its own document.
 juce::MemoryBlock componentState (HostedWhirlane& host)
 {
-    const auto state = hostState (host);
-    juce::MemoryBlock bytes;
-    if (auto document = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize()))
-        if (auto* component = document->getChildByName ("IComponent"))
-            bytes.fromBase64Encoding (component->getAllSubText());
-    return bytes;
+    return Vst3Document::componentBytes (hostState (host));
 }
 
 void restoreComponentState (HostedWhirlane& host, const juce::MemoryBlock& bytes)
