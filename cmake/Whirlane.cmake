@@ -27,6 +27,7 @@ set(WHIRLANE_PROCESSOR_SOURCES
     ${CMAKE_SOURCE_DIR}/plugin/PendingParameterChanges.cpp
     ${CMAKE_SOURCE_DIR}/plugin/PresetDocument.cpp
     ${CMAKE_SOURCE_DIR}/plugin/SafeXml.cpp
+    ${CMAKE_SOURCE_DIR}/plugin/ReadableFile.cpp
     ${CMAKE_SOURCE_DIR}/plugin/Vst3ComponentState.cpp
     ${CMAKE_SOURCE_DIR}/plugin/Vst3ParameterValue.cpp
     ${CMAKE_SOURCE_DIR}/plugin/PluginSettings.cpp)

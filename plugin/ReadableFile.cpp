@@ -1,4 +1,4 @@
-#include "tools/render/ReadableFile.h"
+#include "plugin/ReadableFile.h"
 
 #include <sys/stat.h>
 

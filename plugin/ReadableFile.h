@@ -2,8 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
-// A file named on the command line is read only when it is a regular file of a plausible
-// size: a FIFO or a device would keep the tool reading (or waiting) forever.
+// A file is read only when it is a regular file of a plausible size: a FIFO or a device
+// would keep the reader reading (or waiting) forever.
 namespace ReadableFile
 {
 // What is wrong with reading the file, or an empty string when nothing is.

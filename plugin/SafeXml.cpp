@@ -6,7 +6,8 @@
 #include <optional>
 
 #include <pugixml.hpp>
-#include <sys/stat.h>
+
+#include "plugin/ReadableFile.h"
 
 namespace
 {
@@ -107,13 +108,6 @@ std::unique_ptr<juce::XmlElement> parseDocument (const char* text, size_t size)
     const auto root = document.find_child ([] (const pugi::xml_node& node) { return node.type() == pugi::node_element; });
     return root ? toJuceElement (root, 1) : nullptr;
 }
-
-// A FIFO or a device would block the read or never end.
-bool isRegularFile (const juce::File& file)
-{
-    struct stat info {};
-    return ::stat (file.getFullPathName().toRawUTF8(), &info) == 0 && S_ISREG (info.st_mode);
-}
 } // namespace
 
 // Checks what the parsers downstream take for granted: no control characters or NULs,
@@ -144,7 +138,7 @@ std::unique_ptr<juce::XmlElement> SafeXml::parse (const juce::String& text)
 std::unique_ptr<juce::XmlElement> SafeXml::parseFile (const juce::File& file)
 {
     juce::MemoryBlock bytes;
-    if (! isRegularFile (file) || file.getSize() > maxFileSize || ! file.loadFileAsData (bytes))
+    if (ReadableFile::problem (file, maxFileSize).isNotEmpty() || ! file.loadFileAsData (bytes))
         return {};
     return parseBytes (bytes.getData(), bytes.getSize());
 }

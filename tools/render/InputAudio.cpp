@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "tools/render/ReadableFile.h"
+#include "plugin/ReadableFile.h"
 #include "tools/render/RenderError.h"
 #include "tools/render/TestSignal.h"
 

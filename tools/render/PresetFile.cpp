@@ -1,7 +1,7 @@
 #include "tools/render/PresetFile.h"
 
 #include "plugin/SafeXml.h"
-#include "tools/render/ReadableFile.h"
+#include "plugin/ReadableFile.h"
 
 PresetFile::PresetFile (const juce::File& file) : path (file.getFullPathName())
 {

@@ -1,6 +1,6 @@
 #include "tools/render/StateFile.h"
 
-#include "tools/render/ReadableFile.h"
+#include "plugin/ReadableFile.h"
 #include "tools/render/RenderError.h"
 
 juce::MemoryBlock StateFile::load (const juce::File& file)
