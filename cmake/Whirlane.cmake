@@ -23,6 +23,8 @@ set(WHIRLANE_DSP_SOURCES
 
 set(WHIRLANE_PROCESSOR_SOURCES
     ${CMAKE_SOURCE_DIR}/plugin/PluginProcessor.cpp
+    ${CMAKE_SOURCE_DIR}/plugin/ProgramBank.cpp
+    ${CMAKE_SOURCE_DIR}/plugin/BankDocuments.cpp
     ${CMAKE_SOURCE_DIR}/plugin/ParameterText.cpp
     ${CMAKE_SOURCE_DIR}/plugin/PendingParameterChanges.cpp
     ${CMAKE_SOURCE_DIR}/plugin/PresetDocument.cpp

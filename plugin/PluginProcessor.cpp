@@ -6,20 +6,14 @@
 
 #include <Tavori_core/Tavori_core.h>
 
+#include "plugin/NormalisedValue.h"
 #include "plugin/ParameterText.h"
 #include "plugin/PluginEditor.h"
-#include "plugin/PresetDocument.h"
 #include "plugin/SafeXml.h"
 
 namespace
 {
 const juce::StringArray syncChoices (Tavori::noteDivisions.data(), (int) Tavori::noteDivisions.size());
-
-// Hosts and files may hand us anything; the table and the engine only ever see 0..1.
-float clampNormalised (float value)
-{
-    return value >= 0.0f ? (value <= 1.0f ? value : 1.0f) : 0.0f;
-}
 
 juce::ParameterID parameterId (const char* id)
 {
@@ -123,23 +117,11 @@ void LumikerWhirlaneAudioProcessor::addHostParameter (juce::RangedAudioParameter
 
 void LumikerWhirlaneAudioProcessor::initDefaultPreset()
 {
-    currentProgram = 0;
+    bank.reset (parameterMaps, defaultPresetName);
 
-    for (auto& program : programs)
-    {
-        program.activeChannel = 0;
-        for (int channel = 0; channel < ProgramSlot::numChannels; ++channel)
-        {
-            program.presetPath[channel] = defaultPresetName;
-            for (size_t k = 0; k < parameterMaps.size(); ++k)
-                program.values[channel][k] = parameterMaps[k].normalisedDefault();
-        }
-    }
-
-    auto& current = activeProgram();
     const auto& parameters = getParameters();
     for (int k = 0; k < parameters.size(); ++k)
-        parameters[k]->setValue (current.values[(size_t) current.activeChannel.load()][(size_t) k]);
+        parameters[k]->setValue (bank.liveValue (k));
 }
 
 //==============================================================================
@@ -175,8 +157,7 @@ void LumikerWhirlaneAudioProcessor::setParameterFromIndex (int index, float valu
     if (index < 0 || index >= getNumParameterMaps())
         return;
 
-    auto& program = activeProgram();
-    program.values[(size_t) program.activeChannel.load()][(size_t) index] = storedValue (index, value);
+    bank.setLiveValue (index, storedValue (index, value));
     parametersChanged = true;
 
     // Once audio may be running, the engine is only written by the audio thread itself.
@@ -196,8 +177,7 @@ float LumikerWhirlaneAudioProcessor::getParameterFromIndex (int index) const
     if (index < 0 || index >= getNumParameterMaps())
         return 0.0f;
 
-    const auto& program = programs[(size_t) currentProgram.load()];
-    return program.values[(size_t) program.activeChannel.load()][(size_t) index];
+    return bank.liveValue (index);
 }
 
 void LumikerWhirlaneAudioProcessor::setParameterNotifyingHostFromIndex (int index, float value)
@@ -375,24 +355,25 @@ void LumikerWhirlaneAudioProcessor::markSetReplaced()
     updateHostDisplay (ChangeDetails().withLatencyChanged (true).withParameterInfoChanged (true).withProgramChanged (true));
 }
 
-void LumikerWhirlaneAudioProcessor::pushActiveChannelToHost()
+// The whole live set changes at once: no block runs on a half-written set, and the engine
+// is recalculated once at the end instead of once per parameter.
+template <typename SetParameters>
+void LumikerWhirlaneAudioProcessor::replaceLiveSet (SetParameters&& setParameters)
 {
-    for (int i = 0; i < getNumParameterMaps(); ++i)
-        setParameterNotifyingHostFromIndex (i, getParameterFromIndex (i));
+    suspendProcessing (true);
+    paramsCalculated = false;
+    setParameters();
+    calc();
+    suspendProcessing (false);
 }
 
 void LumikerWhirlaneAudioProcessor::setCurrentProgram (int index)
 {
-    if (index < 0 || index >= numPrograms)
+    if (! ProgramBank::isProgram (index))
         return;
 
     currentProgram = index;
-    suspendProcessing (true);
-    paramsCalculated = false;
-    pushActiveChannelToHost();
-    if (isReady)
-        forceCalcParams (false);
-    suspendProcessing (false);
+    replaceLiveSet ([this] { bank.pushLiveChannel (getParameters()); });
 
     programChanged = true;
     markChanged();
@@ -400,7 +381,7 @@ void LumikerWhirlaneAudioProcessor::setCurrentProgram (int index)
 
 const juce::String LumikerWhirlaneAudioProcessor::getProgramName (int index)
 {
-    if (index < 0 || index >= numPrograms)
+    if (! ProgramBank::isProgram (index))
         return {};
 
     const juce::String path = programs[(size_t) index].livePresetPath();
@@ -411,280 +392,82 @@ const juce::String LumikerWhirlaneAudioProcessor::getProgramName (int index)
 
 void LumikerWhirlaneAudioProcessor::switchChannel (int channel)
 {
-    activeProgram().activeChannel = juce::jlimit (0, ProgramSlot::numChannels - 1, channel);
-
-    suspendProcessing (true);
-    paramsCalculated = false;
-    pushActiveChannelToHost();
-    calc();
-    suspendProcessing (false);
-
+    bank.switchChannel (channel);
+    replaceLiveSet ([this] { bank.pushLiveChannel (getParameters()); });
     markSetReplaced();
 }
 
 void LumikerWhirlaneAudioProcessor::copyChannel()
 {
-    auto& program = activeProgram();
-    const int from = program.activeChannel;
-    auto& source = program.values[(size_t) from];
-    auto& target = program.values[(size_t) (1 - from)];
-    for (size_t k = 0; k < source.size(); ++k)
-        target[k] = source[k].load();
+    bank.copyChannel();
 }
 
 //==============================================================================
-void LumikerWhirlaneAudioProcessor::writeParameterElement (juce::XmlElement* parent, juce::XmlElement*, int program, int channel,
-                                                           int index, int maxValue, bool isChoice)
-{
-    if (parent == nullptr || program < 0 || program >= numPrograms || channel < 0 || channel >= ProgramSlot::numChannels
-        || index < 0 || index >= Whirlane::numParameters)
-        return;
-
-    const float value = programs[(size_t) program].values[(size_t) channel][(size_t) index];
-    const auto name = index < getNumParameterMaps() ? getParameterMap (index).name : juce::String();
-    if (auto element = PresetDocument::createValue (name, maxValue, isChoice, value))
-        parent->addChildElement (element.release());
-}
-
-void LumikerWhirlaneAudioProcessor::appendChannelValues (juce::XmlElement& parent, int program, int channel)
-{
-    for (const auto& map : parameterMaps)
-        writeParameterElement (&parent, nullptr, program, channel, map.parameterIndex, map.maxValue, map.isChoice);
-}
-
 std::unique_ptr<juce::XmlElement> LumikerWhirlaneAudioProcessor::writePreset (bool currentOnly)
 {
-    auto root = PresetDocument::createRoot();
-    auto properties = PresetDocument::createProperties();
-
-    if (currentOnly)
-    {
-        appendChannelValues (*properties, currentProgram, activeProgram().activeChannel);
-        root->addChildElement (properties.release());
-        return root;
-    }
-
-    properties->setAttribute ("activePreset", getCurrentProgram());
-    for (int p = 0; p < numPrograms; ++p)
-    {
-        auto* preset = properties->createNewChildElement ("Preset");
-        preset->setAttribute ("preset", p);
-        preset->setAttribute ("activeChannel", programs[(size_t) p].activeChannel.load());
-
-        for (int c = 0; c < ProgramSlot::numChannels; ++c)
-        {
-            auto* channel = preset->createNewChildElement ("Channel");
-            channel->setAttribute ("channel", c);
-            channel->setAttribute ("presetPath", programs[(size_t) p].presetPath[c]);
-            appendChannelValues (*channel, p, c);
-        }
-    }
-    root->addChildElement (properties.release());
-
-    auto* view = root->createNewChildElement (Tavori::ID::miscellaneous);
-    view->setAttribute (Tavori::ID::id, Tavori::ID::view);
-    view->setAttribute (Tavori::ID::value, viewState ? 1 : 0);
-    auto* scale = root->createNewChildElement (Tavori::ID::miscellaneous);
-    scale->setAttribute (Tavori::ID::id, Tavori::ID::scale);
-    scale->setAttribute (Tavori::ID::value, (double) uiScale);
-    return root;
+    return documents.writePreset (currentOnly);
 }
 
 std::unique_ptr<juce::XmlElement> LumikerWhirlaneAudioProcessor::writeCurrentProgram()
 {
-    auto root = PresetDocument::createRoot();
-    auto properties = PresetDocument::createProperties();
-    const auto& program = activeProgram();
-    properties->setAttribute ("activeChannel", program.activeChannel.load());
-
-    for (int c = 0; c < ProgramSlot::numChannels; ++c)
-    {
-        auto* channel = properties->createNewChildElement ("Channel");
-        channel->setAttribute ("channel", c);
-        channel->setAttribute ("presetPath", program.presetPath[c]);
-        appendChannelValues (*channel, currentProgram, c);
-    }
-    root->addChildElement (properties.release());
-    return root;
+    return documents.writeCurrentProgram();
 }
 
-//==============================================================================
+void LumikerWhirlaneAudioProcessor::writeParameterElement (juce::XmlElement* parent, juce::XmlElement*, int program, int channel,
+                                                           int index, int maxValue, bool isChoice)
+{
+    documents.writeParameterElement (parent, program, channel, index, maxValue, isChoice);
+}
+
 void LumikerWhirlaneAudioProcessor::storePresetElement (juce::XmlElement* first, int program, int channel)
 {
-    if (program < 0 || program >= numPrograms || channel < 0 || channel >= ProgramSlot::numChannels)
-        return;
-
-    auto& values = programs[(size_t) program].values[(size_t) channel];
-    for (auto* element = first; element != nullptr; element = element->getNextElement())
-        for (const auto& map : parameterMaps)
-            if (const auto value = PresetDocument::decodeValue (map, *element))
-                values[(size_t) map.parameterIndex] = clampNormalised (*value);
+    documents.storePresetElement (first, program, channel);
 }
 
-// The host hears each parameter of the file once, with its last value in the file, so a
-// file that names a parameter twice does not record two automation points.
+void LumikerWhirlaneAudioProcessor::applyPresetValues (const BankDocuments::PresetValues& values)
+{
+    for (size_t index = 0; index < values.size(); ++index)
+        if (values[index].has_value())
+            setParameterNotifyingHostFromIndex ((int) index, *values[index]);
+}
+
 void LumikerWhirlaneAudioProcessor::readPresetElement (juce::XmlElement* first)
 {
-    std::array<std::optional<float>, Whirlane::numParameters> read;
-    for (auto* element = first; element != nullptr; element = element->getNextElement())
-        for (const auto& map : parameterMaps)
-            if (const auto value = PresetDocument::decodeValue (map, *element))
-                read[(size_t) map.parameterIndex] = clampNormalised (*value);
-
-    for (size_t index = 0; index < read.size(); ++index)
-        if (read[index].has_value())
-            setParameterNotifyingHostFromIndex ((int) index, *read[index]);
+    applyPresetValues (documents.readPresetElement (first));
 }
 
 int LumikerWhirlaneAudioProcessor::readPreset (juce::XmlElement* document, bool isPresetFile)
 {
     if (! isPresetFile)
     {
-        if (! PresetDocument::isDocument (document))
-            return stateRead;
-
-        int selectedProgram = 0, selectedChannel = 0;
-        for (auto* properties : document->getChildWithTagNameIterator (PresetDocument::propertiesName))
-            readStateProperties (*properties, selectedProgram, selectedChannel);
-        readViewSettings (*document);
-
-        currentProgram = selectedProgram;
-        programs[(size_t) selectedProgram].activeChannel = selectedChannel;
-        setCurrentProgram (selectedProgram);
+        if (const auto selected = documents.readState (document))
+            setCurrentProgram (*selected);
         return stateRead;
     }
 
-    if (! PresetDocument::isDocument (document))
-        return presetNotRead;
-    auto* properties = PresetDocument::findProperties (*document);
-    if (properties == nullptr)
-        return presetNotRead;
-    if (properties->getAttributeValue (0) != PresetDocument::productId)
-        return presetOfAnotherProduct;
-
-    suspendProcessing (true);
-    paramsCalculated = false;
-    readPresetElement (properties->getFirstChildElement());
-    if (isReady)
-        forceCalcParams (false);
-    suspendProcessing (false);
-
-    return properties->getAttributeValue (2).getDoubleValue() > 1.0 ? presetFromNewerVersion : presetApplied;
-}
-
-// Programs and channels beyond the table are ignored; attributes are read by position.
-void LumikerWhirlaneAudioProcessor::readStateProperties (const juce::XmlElement& properties, int& selectedProgram, int& selectedChannel)
-{
-    const int activePreset = properties.getAttributeValue (3).getIntValue();
-    int p = 0;
-    for (auto* preset = properties.getFirstChildElement(); preset != nullptr && p < numPrograms; preset = preset->getNextElement(), ++p)
-    {
-        auto& program = programs[(size_t) p];
-        const int presetChannel = preset->getAttributeValue (1).getIntValue();
-        program.activeChannel = juce::jlimit (0, ProgramSlot::numChannels - 1, presetChannel);
-
-        int n = 0;
-        for (auto* channel = preset->getFirstChildElement(); channel != nullptr && n < ProgramSlot::numChannels;
-             channel = channel->getNextElement(), ++n)
-        {
-            program.presetPath[n] = channel->getAttributeValue (1);
-            if (p == activePreset && n == presetChannel)
-            {
-                selectedProgram = p;
-                selectedChannel = n;
-            }
-            storePresetElement (channel->getFirstChildElement(), p, n);
-        }
-    }
-}
-
-void LumikerWhirlaneAudioProcessor::readViewSettings (const juce::XmlElement& document)
-{
-    if (auto* view = document.getChildByAttribute (Tavori::ID::id, Tavori::ID::view))
-        viewState = view->getBoolAttribute (Tavori::ID::value);
-
-    if (auto* scale = document.getChildByAttribute (Tavori::ID::id, Tavori::ID::scale))
-    {
-        // Below 0.5 the editor opens at its default size; above the largest window it is
-        // limited anyway, so the stored scale never leaves that range.
-        const auto value = (float) scale->getDoubleAttribute (Tavori::ID::value);
-        if (std::isfinite (value))
-            uiScale = juce::jlimit (0.0f, maxUiScale, value);
-    }
+    const auto preset = documents.readPreset (document);
+    if (preset.result == presetApplied || preset.result == presetFromNewerVersion)
+        replaceLiveSet ([this, &preset] { applyPresetValues (preset.values); });
+    return preset.result;
 }
 
 bool LumikerWhirlaneAudioProcessor::readCurrentProgram (juce::XmlElement* document)
 {
-    if (! PresetDocument::isDocument (document))
+    if (! documents.readCurrentProgram (document))
         return false;
-
-    auto& program = activeProgram();
-    int n = 0;
-    for (auto* properties : document->getChildWithTagNameIterator (PresetDocument::propertiesName))
-    {
-        program.activeChannel = juce::jlimit (0, ProgramSlot::numChannels - 1, properties->getAttributeValue (3).getIntValue());
-        for (auto* channel : properties->getChildIterator())
-        {
-            if (n < ProgramSlot::numChannels)
-            {
-                program.presetPath[n] = channel->getAttributeValue (1);
-                storePresetElement (channel->getFirstChildElement(), currentProgram, n);
-            }
-            ++n;
-        }
-    }
 
     setCurrentProgram (currentProgram);
     return true;
 }
 
-//==============================================================================
 void LumikerWhirlaneAudioProcessor::comparePresetElement (juce::XmlElement* value, int& maxValue, float& current)
 {
-    if (value == nullptr)
-        return;
-
-    for (const auto& map : parameterMaps)
-    {
-        if (value->getAttributeValue (0) == map.name)
-        {
-            maxValue = map.maxValue;
-            current = getParameterFromIndex (map.parameterIndex);
-            return;
-        }
-    }
+    documents.comparePresetElement (value, maxValue, current);
 }
 
 bool LumikerWhirlaneAudioProcessor::comparePreset (juce::XmlElement* document)
 {
-    if (! PresetDocument::isDocument (document) || document->getNumChildElements() == 0)
-        return false;
-
-    constexpr float tolerance = 0.00001f;
-    for (auto* properties : document->getChildWithTagNameIterator (PresetDocument::propertiesName))
-    {
-        for (auto* element : properties->getChildIterator())
-        {
-            int maxValue = -1;
-            float current = -1.0f;
-            comparePresetElement (element, maxValue, current);
-
-            if (maxValue == 0)
-            {
-                const float stored = PresetDocument::storedBoolean (*element);
-                const float live = SwitchParameter::rounded (current);
-                if (std::abs (live - stored) >= tolerance)
-                    return true;
-            }
-            else if (maxValue > 0)
-            {
-                const float stored = element->getAllSubText().getFloatValue() / (float) maxValue;
-                if (std::abs (current - stored) >= tolerance)
-                    return true;
-            }
-        }
-    }
-    return false;
+    return documents.comparePreset (document);
 }
 
 //==============================================================================

@@ -6,22 +6,25 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include "dsp/Whirlane.h"
+#include "plugin/BankDocuments.h"
 #include "plugin/PendingParameterChanges.h"
-#include "plugin/ProgramSlot.h"
+#include "plugin/ProgramBank.h"
 #include "plugin/SwitchParameter.h"
 #include "plugin/TavoriParameterMap.h"
 
-// What the host talks to: 14 parameters, the program table and one rotary engine.
+// What the host talks to: 14 parameters, the program bank and one rotary engine. Programs,
+// channels and their documents live in ProgramBank and BankDocuments; this class answers the
+// host and keeps the host parameters and the engine in step with them.
 class LumikerWhirlaneAudioProcessor : public juce::AudioProcessor,
                                       public juce::AudioProcessorParameter::Listener
 {
 public:
-    static constexpr int numPrograms = 12;
+    static constexpr int numPrograms = ProgramBank::numPrograms;
     static constexpr const char* defaultPresetName = "Black Hole.lwhlp";
     static constexpr double minSampleRate = 8000.0;
     static constexpr double maxSampleRate = 768000.0;
     static constexpr float maxTempo = 1000.0f;
-    static constexpr float maxUiScale = 2.0f;
+    static constexpr float maxUiScale = BankDocuments::maxUiScale;
 
     LumikerWhirlaneAudioProcessor();
     ~LumikerWhirlaneAudioProcessor() override;
@@ -62,14 +65,12 @@ public:
     void initDefaultPreset();
 
     // Preset, state and program documents.
-    enum PresetResult
-    {
-        presetNotRead = 0,
-        presetApplied = 1,
-        presetOfAnotherProduct = 2,
-        presetFromNewerVersion = 4,
-        stateRead = 5
-    };
+    using PresetResult = BankDocuments::PresetResult;
+    static constexpr PresetResult presetNotRead = BankDocuments::presetNotRead;
+    static constexpr PresetResult presetApplied = BankDocuments::presetApplied;
+    static constexpr PresetResult presetOfAnotherProduct = BankDocuments::presetOfAnotherProduct;
+    static constexpr PresetResult presetFromNewerVersion = BankDocuments::presetFromNewerVersion;
+    static constexpr PresetResult stateRead = BankDocuments::stateRead;
     std::unique_ptr<juce::XmlElement> writePreset (bool currentOnly);
     int readPreset (juce::XmlElement* document, bool isPresetFile);
     std::unique_ptr<juce::XmlElement> writeCurrentProgram();
@@ -95,14 +96,19 @@ public:
 
     int getNumParameterMaps() const { return (int) parameterMaps.size(); }
     const TavoriParameterMap& getParameterMap (int index) const { return parameterMaps[(size_t) index]; }
-    ProgramSlot& activeProgram() { return programs[(size_t) currentProgram.load()]; }
+    ProgramSlot& activeProgram() { return bank.activeProgram(); }
     const Whirlane& getRotaryModule() const { return rotaryModule; }
 
+private:
+    // Declared first: the program table members below refer into it.
+    ProgramBank bank;
+
+public:
     std::unique_ptr<juce::XmlElement> lastStateXml;
     int blockSize = 512;
     int maxBlockSize = 0;
-    std::atomic<int> currentProgram { 0 };
-    std::array<ProgramSlot, numPrograms> programs;
+    std::atomic<int>& currentProgram = bank.currentProgram;
+    std::array<ProgramSlot, numPrograms>& programs = bank.programs;
     std::vector<TavoriParameterMap> parameterMaps;
     std::atomic<float> bpm { 120.0f };
     juce::AudioPlayHead* playHead = nullptr;
@@ -144,15 +150,15 @@ private:
     void applyPendingChanges();
     void applyHostBypass (bool bypassedByHost);
     void readTempo();
-    void pushActiveChannelToHost();
-    void readStateProperties (const juce::XmlElement& properties, int& selectedProgram, int& selectedChannel);
-    void readViewSettings (const juce::XmlElement& document);
-    void appendChannelValues (juce::XmlElement& parent, int program, int channel);
+    template <typename SetParameters>
+    void replaceLiveSet (SetParameters&& setParameters);
+    void applyPresetValues (const BankDocuments::PresetValues& values);
     void markChanged();
     void markSetReplaced();
 
     Whirlane rotaryModule;
     PendingParameterChanges pendingChanges;
+    BankDocuments documents { bank, parameterMaps, viewState, uiScale };
     // False after a prepare at a rate the engine cannot run at: audio then passes unchanged.
     std::atomic<bool> sampleRateSupported { false };
     // Whether the host's bypass was engaged at the last block; the engine then runs as

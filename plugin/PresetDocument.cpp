@@ -1,6 +1,7 @@
 #include "plugin/PresetDocument.h"
 
 #include "dsp/Whirlane.h"
+#include "plugin/NormalisedValue.h"
 
 std::unique_ptr<juce::XmlElement> PresetDocument::createRoot()
 {
@@ -59,7 +60,7 @@ std::optional<float> PresetDocument::decodeValue (const TavoriParameterMap& map,
         return storedBoolean (element);
 
     const float number = element.getAllSubText().getFloatValue();
-    return map.isChoice ? number / ((float) map.maxValue + 0.000001f) : number / (float) map.maxValue;
+    return clampNormalised (map.isChoice ? number / ((float) map.maxValue + 0.000001f) : number / (float) map.maxValue);
 }
 
 bool PresetDocument::isDocument (const juce::XmlElement* document)

@@ -23,7 +23,8 @@ public:
     static std::unique_ptr<juce::XmlElement> createProperties();
 
     static std::unique_ptr<juce::XmlElement> createValue (const juce::String& name, int maxValue, bool isChoice, float value);
-    // The normalised value a Value element holds for the parameter it names, if it names this one.
+    // The normalised value (limited to 0..1) a Value element holds for the parameter it
+    // names, if it names this one.
     static std::optional<float> decodeValue (const TavoriParameterMap& map, const juce::XmlElement& element);
     static float storedBoolean (const juce::XmlElement& element);
 
