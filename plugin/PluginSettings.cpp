@@ -27,8 +27,8 @@ void PluginSettings::read (const juce::File& file)
 void PluginSettings::read (const juce::XmlElement* document)
 {
     v100Copied = false;
-    defaultWidth = baseWidth;
-    defaultHeight = baseHeight;
+    defaultWidth = EditorSize::baseWidth;
+    defaultHeight = EditorSize::baseHeight;
 
     if (document == nullptr)
         return;
@@ -36,6 +36,7 @@ void PluginSettings::read (const juce::XmlElement* document)
     // A size no window can have is brought into the window's limits.
     if (auto* plugin = document->getChildByName ("PluginProperties"))
     {
+        using namespace EditorSize;
         defaultWidth = juce::jlimit (minWidth, maxWidth, plugin->getIntAttribute ("defaultWidth", baseWidth));
         defaultHeight = juce::jlimit (minHeight, maxHeight, plugin->getIntAttribute ("defaultHeight", baseHeight));
     }

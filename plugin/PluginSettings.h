@@ -2,18 +2,16 @@
 
 #include <juce_core/juce_core.h>
 
+#include "plugin/EditorLayout.h"
+
 // The editor's settings file (default window size, whether this version's factory presets
 // were installed) and the two preset-folder chores the editor performs at start-up and
 // before saving. Folders default to the product's own; tests pass their own.
 class PluginSettings
 {
 public:
-    static constexpr int baseWidth = 530;
-    static constexpr int baseHeight = 650;
-    static constexpr int minWidth = 375, minHeight = 460, maxWidth = 1060, maxHeight = 1300;
-
-    int defaultWidth = baseWidth;
-    int defaultHeight = baseHeight;
+    int defaultWidth = EditorSize::baseWidth;
+    int defaultHeight = EditorSize::baseHeight;
     bool v100Copied = false;
 
     static juce::File settingsFile();
