@@ -1,22 +1,10 @@
 #include "plugin/PluginSettings.h"
 
-#include <Tavori_core/Tavori_core.h>
-
 #include "plugin/SafeXml.h"
 
 juce::File PluginSettings::settingsFile()
 {
     return Tavori::Directory::settings.getChildFile (juce::String (Tavori::projectName) + ".setting");
-}
-
-juce::File PluginSettings::presetFolder()
-{
-    return Tavori::Directory::presets (false);
-}
-
-juce::File PluginSettings::factoryPresetFolder()
-{
-    return Tavori::Directory::defaultPresets.getChildFile (Tavori::projectName);
 }
 
 void PluginSettings::read (const juce::File& file)
