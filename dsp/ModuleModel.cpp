@@ -16,3 +16,9 @@ void ModuleModel::processBlock (float* channel0, float* channel1, int numSamples
         std::copy (channel0, channel0 + std::max (0, numSamples), channel1);
     }
 }
+
+void ModuleModel::processMonoToStereo (float* channel0, float* channel1, int numSamples)
+{
+    std::copy (channel0, channel0 + std::max (0, numSamples), channel1);
+    process (channel0, channel1, numSamples);
+}

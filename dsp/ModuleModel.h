@@ -27,6 +27,9 @@ public:
     virtual void requestUiNeedsUpdate() { uiNeedsUpdate = true; }
     virtual void clearUiNeedsUpdate() { uiNeedsUpdate = false; }
     virtual void processBlock (float* channel0, float* channel1, int numSamples);
+    // A mono input feeding a stereo output: both sides start as the input and run through the
+    // two-channel path.
+    void processMonoToStereo (float* channel0, float* channel1, int numSamples);
 
 protected:
     bool uiNeedsUpdate = false;

@@ -320,26 +320,11 @@ void Whirlane::changeBufferSize (int numSamples, bool reallocate)
 //==============================================================================
 void Whirlane::processBlock (float* channel0, float* channel1, int numSamples)
 {
-    const int inputs = getInputsUsed();
-    const auto count = (size_t) std::max (0, numSamples);
-
-    if (inputs == 2)
-    {
-        process (channel0, channel1, numSamples);
-    }
-    else if (inputs == 1)
-    {
-        if (stereoOn)
-        {
-            std::copy (channel0, channel0 + count, channel1);
-            process (channel0, channel1, numSamples);
-        }
-        else
-        {
-            process (channel0, numSamples);
-            std::copy (channel0, channel0 + count, channel1);
-        }
-    }
+    // With the stereo motion on, a mono input becomes a moving stereo output.
+    if (getInputsUsed() == 1 && stereoOn)
+        processMonoToStereo (channel0, channel1, numSamples);
+    else
+        ModuleModel::processBlock (channel0, channel1, numSamples);
 }
 
 void Whirlane::process (float* buffer, int numSamples)

@@ -8,7 +8,9 @@
 // size, so these are twice the window's base-size pixels.
 namespace Bitmap
 {
-inline const juce::Rectangle<int> bounds { 0, 0, 1060, 1300 };
+inline constexpr int width = 1060;
+inline constexpr int height = 1300;
+inline const juce::Rectangle<int> bounds { 0, 0, width, height };
 
 namespace Switch
 {
@@ -20,14 +22,19 @@ namespace Switch
 
 namespace Knob
 {
+    // Every fader slot spans the same band; the handle travels inside it.
+    inline constexpr int top = 270;
+    inline constexpr int width = 72;
+    inline constexpr int height = 394;
     // Rate (free and synced share it), depth, distance, intensity, crossover, mix, level.
-    inline const std::array<juce::Rectangle<int>, 7> bounds { { { 231, 270, 72, 394 },
-                                                               { 319, 270, 72, 394 },
-                                                               { 405, 270, 72, 394 },
-                                                               { 493, 270, 72, 394 },
-                                                               { 580, 270, 72, 394 },
-                                                               { 667, 270, 72, 394 },
-                                                               { 755, 270, 72, 394 } } };
+    inline constexpr std::array<int, 7> lefts { 231, 319, 405, 493, 580, 667, 755 };
+    inline const std::array<juce::Rectangle<int>, 7> bounds = []
+    {
+        std::array<juce::Rectangle<int>, 7> slots;
+        for (size_t i = 0; i < slots.size(); ++i)
+            slots[i] = { lefts[i], top, width, height };
+        return slots;
+    }();
 } // namespace Knob
 
 namespace SyncScale
@@ -43,9 +50,10 @@ namespace EditorSize
 {
 inline constexpr int baseWidth = 530;
 inline constexpr int baseHeight = 650;
-inline constexpr int minWidth = 375, minHeight = 460, maxWidth = 1060, maxHeight = 1300;
+// At the largest size the artwork shows at its own resolution.
+inline constexpr int minWidth = 375, minHeight = 460, maxWidth = Bitmap::width, maxHeight = Bitmap::height;
 // Computed in single precision on purpose: hosts see exactly this ratio.
-inline constexpr double aspectRatio = (double) (530.0f / 650.0f);
-inline const juce::Rectangle<int> topBar { 0, 0, 530, 30 };
-inline const juce::Rectangle<int> settingsStrip { 0, 29, 530, 31 };
+inline constexpr double aspectRatio = (double) ((float) baseWidth / (float) baseHeight);
+inline const juce::Rectangle<int> topBar { 0, 0, baseWidth, 30 };
+inline const juce::Rectangle<int> settingsStrip { 0, 29, baseWidth, 31 };
 } // namespace EditorSize

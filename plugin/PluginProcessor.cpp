@@ -305,19 +305,17 @@ void LumikerWhirlaneAudioProcessor::process (juce::AudioBuffer<float>& buffer, b
         return;
     }
 
-    float* left = buffer.getWritePointer (0);
-    float* right = (ins > 1 || outs >= 2) ? buffer.getWritePointer (1) : nullptr;
-    if (ins <= 1 && outs >= 2)
-        buffer.copyFrom (1, 0, buffer, 0, 0, numSamples);
-
     applyPendingChanges();
     applyHostBypass (bypassedByHost);
     readTempo();
 
-    if (outs >= 2)
-        rotaryModule.process (left, right, numSamples);
-    else
+    float* left = buffer.getWritePointer (0);
+    if (outs < 2)
         rotaryModule.process (left, numSamples);
+    else if (ins <= 1)
+        rotaryModule.processMonoToStereo (left, buffer.getWritePointer (1), numSamples);
+    else
+        rotaryModule.process (left, buffer.getWritePointer (1), numSamples);
 }
 
 bool LumikerWhirlaneAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const

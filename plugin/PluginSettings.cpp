@@ -1,22 +1,10 @@
 #include "plugin/PluginSettings.h"
 
-#include <Tavori_core/Tavori_core.h>
-
 #include "plugin/SafeXml.h"
 
 juce::File PluginSettings::settingsFile()
 {
     return Tavori::Directory::settings.getChildFile (juce::String (Tavori::projectName) + ".setting");
-}
-
-juce::File PluginSettings::presetFolder()
-{
-    return Tavori::Directory::presets (false);
-}
-
-juce::File PluginSettings::factoryPresetFolder()
-{
-    return Tavori::Directory::defaultPresets.getChildFile (Tavori::projectName);
 }
 
 void PluginSettings::read (const juce::File& file)
@@ -27,8 +15,8 @@ void PluginSettings::read (const juce::File& file)
 void PluginSettings::read (const juce::XmlElement* document)
 {
     v100Copied = false;
-    defaultWidth = baseWidth;
-    defaultHeight = baseHeight;
+    defaultWidth = EditorSize::baseWidth;
+    defaultHeight = EditorSize::baseHeight;
 
     if (document == nullptr)
         return;
@@ -36,6 +24,7 @@ void PluginSettings::read (const juce::XmlElement* document)
     // A size no window can have is brought into the window's limits.
     if (auto* plugin = document->getChildByName ("PluginProperties"))
     {
+        using namespace EditorSize;
         defaultWidth = juce::jlimit (minWidth, maxWidth, plugin->getIntAttribute ("defaultWidth", baseWidth));
         defaultHeight = juce::jlimit (minHeight, maxHeight, plugin->getIntAttribute ("defaultHeight", baseHeight));
     }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <juce_core/juce_core.h>
+#include <Tavori_core/Tavori_core.h>
+
+#include "plugin/EditorLayout.h"
 
 // The editor's settings file (default window size, whether this version's factory presets
 // were installed) and the two preset-folder chores the editor performs at start-up and
@@ -8,17 +11,11 @@
 class PluginSettings
 {
 public:
-    static constexpr int baseWidth = 530;
-    static constexpr int baseHeight = 650;
-    static constexpr int minWidth = 375, minHeight = 460, maxWidth = 1060, maxHeight = 1300;
-
-    int defaultWidth = baseWidth;
-    int defaultHeight = baseHeight;
+    int defaultWidth = EditorSize::baseWidth;
+    int defaultHeight = EditorSize::baseHeight;
     bool v100Copied = false;
 
     static juce::File settingsFile();
-    static juce::File presetFolder();
-    static juce::File factoryPresetFolder();
 
     void read (const juce::File& file = settingsFile());
     void read (const juce::XmlElement* document);
@@ -28,7 +25,8 @@ public:
     // Only files the user does not have are copied, so an edited preset of the same name
     // survives. A completed copy is recorded in the settings file at once: after a crash, or
     // with a second window open, a later window must not copy again.
-    void restoreDefaultPreset (bool force, const juce::File& factory = factoryPresetFolder(),
-                               const juce::File& target = presetFolder(), const juce::File& file = settingsFile());
-    static void createPresetFolder (const juce::File& target = presetFolder());
+    void restoreDefaultPreset (bool force, const juce::File& factory = Tavori::Directory::factoryPresets(),
+                               const juce::File& target = Tavori::Directory::presets (false),
+                               const juce::File& file = settingsFile());
+    static void createPresetFolder (const juce::File& target = Tavori::Directory::presets (false));
 };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "plugin/PluginEditor.h"
-#include "tests/support/GuiTestSupport.h"
+#include "tests/support/EditorFixture.h"
 #include "tests/support/PanelTestSupport.h"
 
 namespace
@@ -114,7 +114,7 @@ TEST_F (PageTest, CopyPutsTheLiveSetOverTheOtherInTheTableOnly)
         processor.parametersChanged = false;
         processor.needsCompare = false;
         processor.programChanged = false;
-        HostChangeCounter host;
+        HostNotifications host;
         processor.addListener (&host);
 
         page->copyButton->triggerClick();

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "plugin/PluginEditor.h"
-#include "tests/support/GuiTestSupport.h"
+#include "tests/support/EditorFixture.h"
 #include "tests/support/PanelTestSupport.h"
 
 namespace
@@ -43,43 +43,26 @@ bool isNear (juce::Colour actual, juce::Colour expected)
            && close (actual.getGreen(), expected.getGreen()) && close (actual.getBlue(), expected.getBlue());
 }
 
-class SettingsStripTest : public testing::Test
+class SettingsStripTest : public EditorFixture
 {
 protected:
+    // The tests run the editor's ticks themselves, so none lands while messages are pumped.
     void SetUp() override
     {
-        PluginSettings::settingsFile().deleteFile();
-        processor.prepareToPlay (48000.0, 512);
-        processor.addListener (&host);
-        openEditor();
-    }
-
-    void TearDown() override
-    {
-        editor.reset();
-        processor.removeListener (&host);
-    }
-
-    // The tests run the editor's ticks themselves, so none lands while messages are pumped.
-    void openEditor()
-    {
-        editor = std::make_unique<LumikerWhirlaneAudioProcessorEditor> (processor);
+        EditorFixture::SetUp();
         editor->stopTimer();
     }
 
     void reopenEditor()
     {
         editor.reset();
-        openEditor();
+        editor = std::make_unique<LumikerWhirlaneAudioProcessorEditor> (processor);
+        editor->stopTimer();
     }
 
     Strip& strip() { return *editor->settingsPanel; }
     juce::TextButton& button (const ToggleCase& c) { return *(strip().*c.toggle)->button; }
     SwitchParameter& parameter (const ToggleCase& c) { return *(processor.*c.parameter); }
-
-    LumikerWhirlaneAudioProcessor processor;
-    HostChangeCounter host;
-    std::unique_ptr<LumikerWhirlaneAudioProcessorEditor> editor;
 };
 } // namespace
 

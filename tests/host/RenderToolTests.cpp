@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <juce_audio_formats/juce_audio_formats.h>
 
+#include "tests/support/ProcessorTestSupport.h"
+
 namespace
 {
 const char* const errorPrefix = "whirlane-render: ";
@@ -101,17 +103,6 @@ WavContents readWav (const juce::File& file)
     contents.samples.setSize (contents.numChannels, (int) reader->lengthInSamples);
     reader->read (&contents.samples, 0, contents.samples.getNumSamples(), 0, true, true);
     return contents;
-}
-
-bool sameSamples (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b)
-{
-    if (a.getNumChannels() != b.getNumChannels() || a.getNumSamples() != b.getNumSamples())
-        return false;
-    for (int channel = 0; channel < a.getNumChannels(); ++channel)
-        for (int n = 0; n < a.getNumSamples(); ++n)
-            if (a.getSample (channel, n) != b.getSample (channel, n))
-                return false;
-    return true;
 }
 
 juce::AudioBuffer<float> sine (int numChannels, int numSamples, double frequency, double sampleRate)
@@ -488,10 +479,10 @@ TEST_F (RenderToolTest, SettingsAndTempoReachThePlugin)
     };
 
     const auto reference = renderSamples ({ "--tempo", "60" });
-    EXPECT_TRUE (sameSamples (renderSamples ({ "--tempo", "60" }), reference)) << "renders differ from run to run";
-    EXPECT_FALSE (sameSamples (renderSamples ({ "--tempo", "240" }), reference)) << "tempo ignored";
-    EXPECT_FALSE (sameSamples (renderSamples ({ "--tempo", "60", "--set", "depth=0" }), reference)) << "--set ignored";
-    EXPECT_FALSE (sameSamples (renderSamples ({ "--tempo", "60", "--set", "syncOn=false" }), reference)) << "switch text ignored";
+    EXPECT_TRUE (buffersEqual (renderSamples ({ "--tempo", "60" }), reference)) << "renders differ from run to run";
+    EXPECT_FALSE (buffersEqual (renderSamples ({ "--tempo", "240" }), reference)) << "tempo ignored";
+    EXPECT_FALSE (buffersEqual (renderSamples ({ "--tempo", "60", "--set", "depth=0" }), reference)) << "--set ignored";
+    EXPECT_FALSE (buffersEqual (renderSamples ({ "--tempo", "60", "--set", "syncOn=false" }), reference)) << "switch text ignored";
 }
 
 //==============================================================================
@@ -602,8 +593,8 @@ class AlikeRendersTest : public HostSettingsTest, public testing::WithParamInter
 TEST_P (AlikeRendersTest, GiveTheSameAudio)
 {
     const auto first = renderSamples (GetParam().first);
-    EXPECT_TRUE (sameSamples (first, renderSamples (GetParam().second)));
-    EXPECT_EQ (! sameSamples (first, renderSamples ({})), GetParam().differsFromDefaults) << "the settings made no difference";
+    EXPECT_TRUE (buffersEqual (first, renderSamples (GetParam().second)));
+    EXPECT_EQ (! buffersEqual (first, renderSamples ({})), GetParam().differsFromDefaults) << "the settings made no difference";
 }
 
 INSTANTIATE_TEST_SUITE_P (RenderTool, AlikeRendersTest, testing::ValuesIn (alikeRenders),
@@ -640,7 +631,7 @@ TEST_F (HostSettingsTest, SavedStateRendersLikeTheSettingsItWasSavedWith)
     EXPECT_GT (state().getSize(), 0);
 
     const auto defaults = renderSamples ({});
-    ASSERT_FALSE (sameSamples (original, defaults));
+    ASSERT_FALSE (buffersEqual (original, defaults));
 
     const auto statePath = state().getFullPathName();
     const char* const path = statePath.toRawUTF8();
@@ -657,7 +648,7 @@ TEST_F (HostSettingsTest, SavedStateRendersLikeTheSettingsItWasSavedWith)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (juce::StringArray (c.arguments.data(), (int) c.arguments.size()).joinIntoString (" "));
-        EXPECT_TRUE (sameSamples (renderSamples (c.arguments), c.likeOriginal ? original : defaults));
+        EXPECT_TRUE (buffersEqual (renderSamples (c.arguments), c.likeOriginal ? original : defaults));
     }
 }
 

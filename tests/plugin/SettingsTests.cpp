@@ -34,7 +34,7 @@ TEST (Settings, FoldersLiveUnderTheUsersMusicFolder)
     EXPECT_EQ (Tavori::Directory::presets (false), Tavori::Directory::user.getChildFile ("Presets/LumikerWhirlane"));
     EXPECT_EQ (Tavori::Directory::defaultPreset ("lwhlp", false).getFileName(), "Init.lwhlp");
     EXPECT_EQ (PluginSettings::settingsFile(), Tavori::Directory::user.getChildFile ("Settings/LumikerWhirlane.setting"));
-    EXPECT_EQ (PluginSettings::factoryPresetFolder().getFileName(), "LumikerWhirlane");
+    EXPECT_EQ (Tavori::Directory::factoryPresets(), Tavori::Directory::defaultPresets.getChildFile ("LumikerWhirlane"));
     EXPECT_EQ (Tavori::Directory::userManual.getFileName(), "User Manuals");
 }
 

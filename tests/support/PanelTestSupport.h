@@ -1,17 +1,6 @@
 #pragma once
 
-#include <map>
-
-#include <juce_audio_processors/juce_audio_processors.h>
-
-// What the processor tells the host, per parameter index.
-struct HostChangeCounter : juce::AudioProcessorListener
-{
-    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override { ++changes[index]; }
-    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
-
-    std::map<int, int> changes;
-};
+#include <juce_graphics/juce_graphics.h>
 
 // The colour of the most opaque pixel in an area: the ink of text drawn there.
 inline juce::Colour strongestPixel (const juce::Image& image, juce::Rectangle<int> area)

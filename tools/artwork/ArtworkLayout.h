@@ -4,22 +4,26 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include "plugin/EditorLayout.h"
+
 // Where the editor puts its controls on the artwork, in artwork pixels (twice the window's
-// base size of 530 x 650).
+// base-size pixels).
 namespace ArtworkLayout
 {
-constexpr int width = 1060;
-constexpr int height = 1300;
+constexpr int width = Bitmap::width;
+constexpr int height = Bitmap::height;
+constexpr int scale = Bitmap::width / EditorSize::baseWidth;
 
 // The top bar and the settings strip cover this band, so the artwork keeps it plain.
-constexpr int quietTop = 120;
+inline const int quietTop = scale * EditorSize::settingsStrip.getBottom();
+inline const int barHeight = scale * EditorSize::topBar.getHeight();
 
 constexpr int handleWidth = 72;
 constexpr int handleHeight = 96;
 
-constexpr int faderTop = 270;
-constexpr int faderWidth = 72;
-constexpr int faderHeight = 394;
+constexpr int faderTop = Bitmap::Knob::top;
+constexpr int faderWidth = Bitmap::Knob::width;
+constexpr int faderHeight = Bitmap::Knob::height;
 
 struct FaderSlot
 {
@@ -28,18 +32,13 @@ struct FaderSlot
 };
 
 // The rate slot holds both the free and the synced rate fader.
-constexpr std::array<FaderSlot, 7> faderSlots { { { "RATE", 231 },
-                                                  { "DEPTH", 319 },
-                                                  { "DISTANCE", 405 },
-                                                  { "INTENSITY", 493 },
-                                                  { "CROSSOVER", 580 },
-                                                  { "MIX", 667 },
-                                                  { "LEVEL", 755 } } };
-
-inline juce::Rectangle<int> faderBounds (const FaderSlot& slot)
-{
-    return { slot.x, faderTop, faderWidth, faderHeight };
-}
+constexpr std::array<FaderSlot, 7> faderSlots { { { "RATE", Bitmap::Knob::lefts[0] },
+                                                  { "DEPTH", Bitmap::Knob::lefts[1] },
+                                                  { "DISTANCE", Bitmap::Knob::lefts[2] },
+                                                  { "INTENSITY", Bitmap::Knob::lefts[3] },
+                                                  { "CROSSOVER", Bitmap::Knob::lefts[4] },
+                                                  { "MIX", Bitmap::Knob::lefts[5] },
+                                                  { "LEVEL", Bitmap::Knob::lefts[6] } } };
 
 // Legends alternate between two rows so that each can be large enough to read at the
 // smallest window size; the rate slot's legend is on the upper row.
@@ -72,9 +71,8 @@ inline std::array<juce::Point<float>, 4> screwCentres()
 // Engraved above the switch.
 constexpr const char* switchLegend = "ON  /  BYPASS";
 
-const juce::Rectangle<int> switchBounds { 476, 944, 226, 246 };
+inline const juce::Rectangle<int>& switchBounds = Bitmap::Switch::bounds;
 constexpr int switchFrames = 4;
-// Only this top-left part of a switch frame takes clicks; the rest is the shadow.
-constexpr int switchHitWidth = 110;
-constexpr int switchHitHeight = 178;
+constexpr int switchHitWidth = Bitmap::Switch::hitWidth;
+constexpr int switchHitHeight = Bitmap::Switch::hitHeight;
 } // namespace ArtworkLayout

@@ -20,8 +20,6 @@ const juce::Rectangle<float> vent { 140.0f, 776.0f, 780.0f, 84.0f };
 // Large enough that the numerals are over 6 pixels high in the smallest window.
 constexpr float scaleTextHeight = 36.0f;
 constexpr int ventSlats = 6;
-// The top bar's height on the artwork; the rest of the quiet band is under the settings strip.
-constexpr int barHeight = 60;
 // 8/1, 1/1, 1/4, 1/16 and 1/32T.
 constexpr int namedDivisions[] = { 0, 3, 8, 14, 18 };
 // The switch's button sits in the middle of its clickable part.
@@ -65,12 +63,12 @@ juce::Image BackgroundArtwork::render (RateScale rateScale) const
 // the strip covers it or not.
 void BackgroundArtwork::paintQuietTop (juce::Graphics& g)
 {
-    g.setColour (ArtworkPalette::panel);
+    g.setColour (Tavori::Colours::panel);
     g.fillRect (0, 0, ArtworkLayout::width, ArtworkLayout::quietTop);
 
-    const juce::Rectangle<float> band (0.0f, (float) barHeight, (float) ArtworkLayout::width,
-                                       (float) (ArtworkLayout::quietTop - barHeight));
-    g.setGradientFill (juce::ColourGradient (ArtworkPalette::faceplateTop, 0.0f, band.getY(), ArtworkPalette::faceplateBottom,
+    const juce::Rectangle<float> band (0.0f, (float) ArtworkLayout::barHeight, (float) ArtworkLayout::width,
+                                       (float) (ArtworkLayout::quietTop - ArtworkLayout::barHeight));
+    g.setGradientFill (juce::ColourGradient (Tavori::Colours::menu, 0.0f, band.getY(), ArtworkPalette::faceplateBottom,
                                              0.0f, band.getBottom(), false));
     g.fillRect (band);
 
@@ -99,7 +97,7 @@ void BackgroundArtwork::paintFaceplate (juce::Graphics& g)
 {
     const auto top = (float) ArtworkLayout::quietTop;
     const juce::Rectangle<float> plate (0.0f, top, (float) ArtworkLayout::width, (float) ArtworkLayout::height - top);
-    g.setGradientFill (juce::ColourGradient (ArtworkPalette::faceplateTop, 0.0f, plate.getY(),
+    g.setGradientFill (juce::ColourGradient (Tavori::Colours::menu, 0.0f, plate.getY(),
                                              ArtworkPalette::faceplateBottom, 0.0f, plate.getBottom(), false));
     g.fillRect (plate);
 
@@ -207,12 +205,12 @@ void BackgroundArtwork::paintName (juce::Graphics& g) const
     const float top = 150.0f;
 
     paintEngraved (g, firstWord, first, { left, top, firstWidth + 40.0f, 60.0f },
-                   ArtworkPalette::graniteGray.withAlpha (0.75f), juce::Justification::centredLeft);
+                   Tavori::Colours::graniteGray.withAlpha (0.75f), juce::Justification::centredLeft);
     paintEngraved (g, secondWord, second, { left + firstWidth + gap, top, secondWidth + 40.0f, 60.0f },
-                   ArtworkPalette::graniteGray, juce::Justification::centredLeft);
+                   Tavori::Colours::graniteGray, juce::Justification::centredLeft);
 
     // The accent, once, under the name.
-    g.setColour (ArtworkPalette::fuego);
+    g.setColour (Tavori::Colours::fuego);
     g.fillRect (centreX - 22.0f, top + 68.0f, 44.0f, 3.0f);
 }
 
@@ -237,7 +235,7 @@ void BackgroundArtwork::paintScaleNumbers (juce::Graphics& g, RateScale rateScal
 {
     const float middle = (ArtworkLayout::travelTop + ArtworkLayout::travelBottom) / 2.0f;
     g.setFont (fonts.semiBold (scaleTextHeight, 0.0f));
-    g.setColour (ArtworkPalette::graniteGray.withAlpha (0.7f));
+    g.setColour (Tavori::Colours::graniteGray.withAlpha (0.7f));
     for (const auto& [number, y] : { std::pair { "10", ArtworkLayout::travelTop }, std::pair { "5", middle },
                                      std::pair { "0", ArtworkLayout::travelBottom } })
     {
@@ -263,7 +261,7 @@ void BackgroundArtwork::paintNoteValues (juce::Graphics& g) const
         if (! named)
             continue;
         g.setFont (fonts.semiBold (scaleTextHeight, 0.0f));
-        g.setColour (ArtworkPalette::graniteGray.withAlpha (0.7f));
+        g.setColour (Tavori::Colours::graniteGray.withAlpha (0.7f));
         g.drawText (Tavori::noteDivisions[(size_t) index], leftScaleText (y), juce::Justification::centredRight, false);
     }
 }
@@ -305,7 +303,7 @@ void BackgroundArtwork::paintSwitchLegend (juce::Graphics& g) const
     // Centred on the letters, not on the spacing after the last one.
     const float left = switchCentreX - 200.0f + kerning * font.getHeight() / 2.0f;
     paintEngraved (g, ArtworkLayout::switchLegend, font, { left, top, 400.0f, scaleTextHeight },
-                   ArtworkPalette::graniteGray, juce::Justification::centred);
+                   Tavori::Colours::graniteGray, juce::Justification::centred);
 }
 
 void BackgroundArtwork::paintMaker (juce::Graphics& g) const
@@ -313,14 +311,14 @@ void BackgroundArtwork::paintMaker (juce::Graphics& g) const
     const auto font = fonts.bold (24.0f, 0.45f);
     const float width = font.getStringWidthFloat ("TAVORI") - 0.45f * font.getHeight();
     const juce::Rectangle<float> box (centreX - width / 2.0f, 1226.0f, width + 20.0f, 34.0f);
-    paintEngraved (g, "TAVORI", font, box, ArtworkPalette::graniteGray.withAlpha (0.6f),
+    paintEngraved (g, "TAVORI", font, box, Tavori::Colours::graniteGray.withAlpha (0.6f),
                    juce::Justification::centredLeft);
 
     // Hairlines either side of the name.
     const float lineY = box.getCentreY() + 1.0f;
     const float clearance = 26.0f;
     const float length = 110.0f;
-    g.setColour (ArtworkPalette::graniteGray.withAlpha (0.22f));
+    g.setColour (Tavori::Colours::graniteGray.withAlpha (0.22f));
     g.fillRect (centreX - width / 2.0f - clearance - length, lineY, length, 1.5f);
     g.fillRect (centreX + width / 2.0f + clearance, lineY, length, 1.5f);
 }

@@ -77,7 +77,7 @@ void FaderArtwork::paintCentreLine (juce::Graphics& g)
     const auto area = capArea().reduced (3.0f, 0.0f);
     g.setColour (juce::Colours::black.withAlpha (0.8f));
     g.fillRect (area.getX(), centreY - 4.0f, area.getWidth(), 8.0f);
-    g.setColour (ArtworkPalette::graniteGray.brighter (0.8f));
+    g.setColour (Tavori::Colours::graniteGray.brighter (0.8f));
     g.fillRect (area.getX(), centreY - 2.0f, area.getWidth(), 4.0f);
 }
 

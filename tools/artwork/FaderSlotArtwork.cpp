@@ -87,7 +87,7 @@ void FaderSlotArtwork::paintMark (juce::Graphics& g, float grooveCentreX, float 
     const float length = major ? majorMark : minorMark;
     const float thickness = major ? 2.5f : 2.0f;
     const float x = left ? grooveCentreX - markGap - length : grooveCentreX + markGap;
-    g.setColour (ArtworkPalette::graniteGray.withAlpha (major ? 0.85f : 0.45f));
+    g.setColour (Tavori::Colours::graniteGray.withAlpha (major ? 0.85f : 0.45f));
     g.fillRect (x, y - thickness / 2.0f, length, thickness);
 }
 
@@ -99,6 +99,6 @@ void FaderSlotArtwork::paintLegend (juce::Graphics& g) const
     g.setFont (font);
     g.setColour (juce::Colours::black.withAlpha (0.8f));
     g.drawText (slot.legend, box.translated (0.0f, 1.5f), juce::Justification::centred, false);
-    g.setColour (ArtworkPalette::graniteGray);
+    g.setColour (Tavori::Colours::graniteGray);
     g.drawText (slot.legend, box, juce::Justification::centred, false);
 }

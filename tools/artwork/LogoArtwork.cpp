@@ -95,13 +95,13 @@ void LogoArtwork::paintGlow (juce::Graphics& g, float frame)
 
     const auto shape = mark();
     const auto centre = shape.getBounds().getCentre();
-    juce::ColourGradient halo (ArtworkPalette::fuego.withAlpha (0.16f * glow), centre,
-                               ArtworkPalette::fuego.withAlpha (0.0f), centre.translated (110.0f, 0.0f), true);
-    halo.addColour (0.5, ArtworkPalette::fuego.withAlpha (0.06f * glow));
+    juce::ColourGradient halo (Tavori::Colours::fuego.withAlpha (0.16f * glow), centre,
+                               Tavori::Colours::fuego.withAlpha (0.0f), centre.translated (110.0f, 0.0f), true);
+    halo.addColour (0.5, Tavori::Colours::fuego.withAlpha (0.06f * glow));
     g.setGradientFill (halo);
     g.fillRect (juce::Rectangle<int> (LogoArtwork::frameSize, LogoArtwork::frameSize));
 
-    juce::DropShadow (ArtworkPalette::fuego.withAlpha (0.55f * glow), 18, {}).drawForPath (g, shape);
+    juce::DropShadow (Tavori::Colours::fuego.withAlpha (0.55f * glow), 18, {}).drawForPath (g, shape);
 }
 
 // Each facet fills from its foot upwards behind a bright rising edge, and is shaded from a
@@ -218,7 +218,7 @@ void LogoArtwork::paintTrace (juce::Graphics& g, const Quad& quad, float traced,
     if (traced >= 1.0f)
         line.closeSubPath();
 
-    g.setColour (ArtworkPalette::graniteGray.withAlpha (alpha));
+    g.setColour (Tavori::Colours::graniteGray.withAlpha (alpha));
     g.strokePath (line, juce::PathStrokeType (1.6f, juce::PathStrokeType::mitered));
 
     if (traced < 1.0f)
@@ -226,7 +226,7 @@ void LogoArtwork::paintTrace (juce::Graphics& g, const Quad& quad, float traced,
         const float radius = 7.0f;
         juce::ColourGradient pen (juce::Colours::white.withAlpha (0.9f * alpha), tip,
                                   juce::Colours::white.withAlpha (0.0f), tip.translated (radius, 0.0f), true);
-        pen.addColour (0.3, ArtworkPalette::graniteGray.withAlpha (0.6f * alpha));
+        pen.addColour (0.3, Tavori::Colours::graniteGray.withAlpha (0.6f * alpha));
         g.setGradientFill (pen);
         g.fillEllipse (tip.x - radius, tip.y - radius, 2.0f * radius, 2.0f * radius);
     }

@@ -86,9 +86,9 @@ void SwitchArtwork::paintShadows (juce::Graphics& g)
 void SwitchArtwork::paintLampGlow (juce::Graphics& g)
 {
     const float radius = lampCentre.y - 1.0f;
-    juce::ColourGradient glow (ArtworkPalette::fuego.withAlpha (0.55f), lampCentre,
-                               ArtworkPalette::fuego.withAlpha (0.0f), lampCentre.translated (radius, 0.0f), true);
-    glow.addColour (0.45, ArtworkPalette::fuego.withAlpha (0.22f));
+    juce::ColourGradient glow (Tavori::Colours::fuego.withAlpha (0.55f), lampCentre,
+                               Tavori::Colours::fuego.withAlpha (0.0f), lampCentre.translated (radius, 0.0f), true);
+    glow.addColour (0.45, Tavori::Colours::fuego.withAlpha (0.22f));
     g.setGradientFill (glow);
     g.fillEllipse (circle (lampCentre, radius));
 }
@@ -106,7 +106,7 @@ void SwitchArtwork::paintLamp (juce::Graphics& g, bool on)
     g.setColour (juce::Colours::black);
     g.fillEllipse (lens.expanded (1.5f));
 
-    const auto lit = on ? ArtworkPalette::fuego : ArtworkPalette::fuego.interpolatedWith (juce::Colours::black, 0.8f);
+    const auto lit = on ? Tavori::Colours::fuego : Tavori::Colours::fuego.interpolatedWith (juce::Colours::black, 0.8f);
     juce::ColourGradient lensFill (on ? lit.brighter (0.7f) : lit.brighter (0.3f), lampCentre.translated (-2.0f, -2.0f),
                                    lit.darker (on ? 0.4f : 0.9f), lampCentre.translated (lampRadius, lampRadius), true);
     lensFill.addColour (0.5, lit);
@@ -164,17 +164,17 @@ void SwitchArtwork::paintRingLight (juce::Graphics& g, bool on)
 
     if (on)
     {
-        juce::ColourGradient glow (ArtworkPalette::fuego.withAlpha (0.5f), nutCentre,
-                                   ArtworkPalette::fuego.withAlpha (0.0f), nutCentre.translated (nutFaceRadius + 2.0f, 0.0f),
+        juce::ColourGradient glow (Tavori::Colours::fuego.withAlpha (0.5f), nutCentre,
+                                   Tavori::Colours::fuego.withAlpha (0.0f), nutCentre.translated (nutFaceRadius + 2.0f, 0.0f),
                                    true);
-        glow.addColour (ringInnerRadius / (nutFaceRadius + 2.0f), ArtworkPalette::fuego.withAlpha (0.6f));
+        glow.addColour (ringInnerRadius / (nutFaceRadius + 2.0f), Tavori::Colours::fuego.withAlpha (0.6f));
         g.setGradientFill (glow);
         g.fillEllipse (circle (nutCentre, nutFaceRadius + 2.0f));
-        g.setColour (ArtworkPalette::fuego.brighter (0.25f));
+        g.setColour (Tavori::Colours::fuego.brighter (0.25f));
     }
     else
     {
-        g.setColour (ArtworkPalette::fuego.interpolatedWith (juce::Colours::black, 0.85f));
+        g.setColour (Tavori::Colours::fuego.interpolatedWith (juce::Colours::black, 0.85f));
     }
     g.fillPath (ring);
 

@@ -167,7 +167,7 @@ void installPresets (const juce::String& from)
 {
     const juce::File source (juce::File::getCurrentWorkingDirectory().getChildFile (from));
     if (from.isNotEmpty() && source.isDirectory())
-        source.copyDirectoryTo (PluginSettings::presetFolder());
+        source.copyDirectoryTo (Tavori::Directory::presets (false));
 }
 } // namespace
 

@@ -70,4 +70,9 @@ juce::File defaultPreset (const juce::String& extension, bool keepSpaces)
 {
     return presets (keepSpaces).getChildFile ("Init." + extension);
 }
+
+juce::File factoryPresets()
+{
+    return defaultPresets.getChildFile (projectName);
+}
 } // namespace Tavori::Directory

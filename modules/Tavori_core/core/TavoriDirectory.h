@@ -17,6 +17,8 @@ extern const juce::File userPresets;
 
 juce::File presets (bool keepSpaces);
 juce::File defaultPreset (const juce::String& extension, bool keepSpaces);
+// The product's machine-wide factory presets, one sub-folder per version and "All".
+juce::File factoryPresets();
 
 // The absolute folders of a colon-separated search path, or the usual shared data folders
 // when it names none.

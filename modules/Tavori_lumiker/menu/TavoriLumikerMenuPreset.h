@@ -66,7 +66,7 @@ public:
         {
             case Actions::savePreset:          savePreset(); break;
             case Actions::savePresetAs:        savePresetAs(); break;
-            case Actions::goToPresetFolder:    editor.createPresetFolder(); openFile (presetFolder()); break;
+            case Actions::goToPresetFolder:    editor.createPresetFolder(); openFile (Tavori::Directory::presets (false)); break;
             case Actions::resizeSmall:         resizeEditor (0.7071); break;
             case Actions::resizeMedium:        resizeEditor (1.0); break;
             case Actions::resizeLarge:         resizeEditor (1.4142); break;
@@ -120,8 +120,6 @@ private:
 
     juce::String livePresetPath() const { return processor.activeProgram().livePresetPath(); }
 
-    static juce::File presetFolder() { return Tavori::Directory::userPresets.getChildFile (Tavori::projectName); }
-
     juce::String extension() const { return "." + processor.presetExtension; }
 
     // Overwrites the live preset's file after a YES; a preset that has no file yet is
@@ -155,7 +153,7 @@ private:
     void savePresetAs()
     {
         editor.createPresetFolder();
-        chooseSaveFile (presetFolder(), "*" + extension(),
+        chooseSaveFile (Tavori::Directory::presets (false), "*" + extension(),
                         [safeThis = SafePointer<Preset> (this)] (const juce::File& chosen)
                         {
                             if (safeThis != nullptr)
