@@ -19,13 +19,13 @@ set(WHIRLANE_DSP_SOURCES
     ${CMAKE_SOURCE_DIR}/dsp/ModuleModel.cpp
     ${CMAKE_SOURCE_DIR}/dsp/BypassFade.cpp
     ${CMAKE_SOURCE_DIR}/dsp/WhirlaneMapping.cpp
+    ${CMAKE_SOURCE_DIR}/dsp/WhirlaneParameters.cpp
     ${CMAKE_SOURCE_DIR}/dsp/Whirlane.cpp)
 
 set(WHIRLANE_PROCESSOR_SOURCES
     ${CMAKE_SOURCE_DIR}/plugin/PluginProcessor.cpp
     ${CMAKE_SOURCE_DIR}/plugin/ProgramBank.cpp
     ${CMAKE_SOURCE_DIR}/plugin/BankDocuments.cpp
-    ${CMAKE_SOURCE_DIR}/plugin/ParameterText.cpp
     ${CMAKE_SOURCE_DIR}/plugin/PendingParameterChanges.cpp
     ${CMAKE_SOURCE_DIR}/plugin/PresetDocument.cpp
     ${CMAKE_SOURCE_DIR}/plugin/SafeXml.cpp

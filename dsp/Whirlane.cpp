@@ -1,5 +1,6 @@
 #include "dsp/Whirlane.h"
 
+#include "dsp/WhirlaneParameters.h"
 #include "dsp/WhirlaneSignalPath.h"
 
 #include <algorithm>
@@ -8,15 +9,6 @@
 
 namespace
 {
-const char* const parameterNames[Whirlane::numParameters] = {
-    "OnBypass", "ReverseOn", "Rate", "RateSync", "Depth", "Distance", "Intensity",
-    "CrossoverShiftOn", "CrossoverFreq", "Mix", "DryLevel", "Width", "StereoOn", "SyncOn"
-};
-
-const float parameterDefaults[Whirlane::numParameters] = {
-    1.0f, 0.0f, 0.5f, 0.16666667f, 0.5f, 0.5f, 0.5f, 0.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.0f, 0.0f
-};
-
 bool isFiniteBlock (const float* samples, int numSamples)
 {
     unsigned int nonFinite = 0;
@@ -86,12 +78,14 @@ Whirlane::~Whirlane()
 //==============================================================================
 float Whirlane::getDefaultParameter (int index) const
 {
-    return index >= 0 && index < numParameters ? parameterDefaults[index] : 0.0f;
+    const auto* parameter = WhirlaneParameters::atIndex (index);
+    return parameter != nullptr ? parameter->moduleDefault : 0.0f;
 }
 
 const char* Whirlane::getParameterName (int index) const
 {
-    return index >= 0 && index < numParameters ? parameterNames[index] : "";
+    const auto* parameter = WhirlaneParameters::atIndex (index);
+    return parameter != nullptr ? parameter->moduleName : "";
 }
 
 void Whirlane::setParameter (int index, float value)
@@ -116,7 +110,7 @@ void Whirlane::setParameter (int index, float value)
             break;
         case crossoverShiftOnIndex: crossoverShiftOn = isSwitchOn (value); break;
         case crossoverFreqIndex:
-            crossoverFreq = crossoverHz (value);
+            crossoverFreq = WhirlaneMapping::crossoverHz (value);
             lowSplit.setFrequency (crossoverFreq);
             highSplit.setFrequency (crossoverFreq);
             break;

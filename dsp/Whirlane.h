@@ -74,10 +74,6 @@ public:
     // A switch parameter is on above one half: hosts hand over unrounded values.
     static bool isSwitchOn (float value) { return value > 0.5f; }
 
-    // The free rotor rate in Hz and the crossover in Hz for normalised parameter values.
-    static float freeRateHz (float value) { return WhirlaneMapping::freeRateHz (value); }
-    static float crossoverHz (float value) { return WhirlaneMapping::crossoverHz (value); }
-
     // Sends a pending stereo-arrangement notice to the module's listeners. Message thread
     // only: the notice is raised while parameters change, possibly on the audio thread,
     // where sending (which allocates and locks) is not allowed.

@@ -44,7 +44,7 @@ float rotorRateHz (bool syncOn, float rate, float rateSync, float bpm, float sam
 
     if (syncOn)
     {
-        const long index = std::lrint (rateSync * 18.0f);
+        const long index = std::lrint (rateSync * (float) lastSyncIndex);
         const float beats = index >= 0 && index < numSyncValues ? syncBeats[index] : 1.0f;
         rotorRate = 1.0f / ((60.0f / bpm) * beats);
     }

@@ -10,8 +10,10 @@
 namespace WhirlaneMapping
 {
 constexpr int numSyncValues = 19;
+// The sync parameter carries a note value as its index divided by this.
+constexpr int lastSyncIndex = numSyncValues - 1;
 
-// Note values in beats per rotor turn, indexed by the rounded sync parameter times 18.
+// Note values in beats per rotor turn, indexed by the rounded sync parameter times lastSyncIndex.
 extern const float syncBeats[numSyncValues];
 
 // The stereo position taper: 13 segments over the rotor's turn, with one guard entry.

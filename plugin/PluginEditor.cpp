@@ -2,6 +2,7 @@
 
 #include <LumikerWhirlaneImages.h>
 
+#include "dsp/WhirlaneParameters.h"
 #include "plugin/EditorLayout.h"
 
 namespace
@@ -18,9 +19,14 @@ bool isOn (const SwitchParameter& parameter)
     return parameter.get();
 }
 
-constexpr double defaultFaderValue = 0.5;
-// Index 3 ("1/1") of the 19 divisions, the parameter's default, in single precision.
-constexpr double defaultSyncFaderValue = (double) (1.0f / 6.0f);
+// A double-click returns a fader to the engine's own default: the middle, or "1/1" for the
+// synced rate.
+double doubleClickValue (const juce::AudioProcessorParameter& parameter)
+{
+    return (double) WhirlaneParameters::all[(size_t) parameter.getParameterIndex()].moduleDefault;
+}
+
+constexpr double lastSyncIndex = WhirlaneMapping::lastSyncIndex;
 constexpr int bubbleHoverTimeoutMs = 2000;
 constexpr int refreshRateHz = 24;
 } // namespace
@@ -158,15 +164,15 @@ void LumikerWhirlaneAudioProcessorEditor::createFaders()
     {
         fader = std::make_unique<TavoriVerticalSlider> (name);
         effectContainer_->addAndMakeVisible (*fader);
-        setUpFader (*fader, handle, parameter.get(), defaultFaderValue);
+        setUpFader (*fader, handle, parameter.get(), doubleClickValue (parameter));
         bindFloatFader (*fader, parameter);
     };
     addFader (rateKnob_, "rateKnob_", *processor.rate);
 
     rateSyncKnob_ = std::make_unique<TavoriModDelaySyncVerticalSlider> ("rateSyncKnob_");
     effectContainer_->addChildComponent (*rateSyncKnob_);
-    setUpFader (*rateSyncKnob_, handle, syncFaderValue(), defaultSyncFaderValue);
-    bind (*rateSyncKnob_, *processor.rateSync, [this] (double value) { *processor.rateSync = juce::roundToInt (value * 18.0); });
+    setUpFader (*rateSyncKnob_, handle, syncFaderValue(), doubleClickValue (*processor.rateSync));
+    bind (*rateSyncKnob_, *processor.rateSync, [this] (double value) { *processor.rateSync = juce::roundToInt (value * lastSyncIndex); });
     showRateFader();
 
     addFader (depthKnob_, "depthKnob_", *processor.depth);
@@ -241,7 +247,7 @@ void LumikerWhirlaneAudioProcessorEditor::toggleSettingsStrip()
 
 double LumikerWhirlaneAudioProcessorEditor::syncFaderValue() const
 {
-    return juce::roundToInt ((float) processor.rateSync->getIndex()) / 18.0;
+    return juce::roundToInt ((float) processor.rateSync->getIndex()) / lastSyncIndex;
 }
 
 void LumikerWhirlaneAudioProcessorEditor::showRateFader()

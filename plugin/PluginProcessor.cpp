@@ -6,34 +6,45 @@
 
 #include <Tavori_core/Tavori_core.h>
 
+#include "dsp/WhirlaneParameters.h"
 #include "plugin/NormalisedValue.h"
-#include "plugin/ParameterText.h"
 #include "plugin/PluginEditor.h"
 #include "plugin/SafeXml.h"
 
 namespace
 {
+using WhirlaneParameters::Kind;
+
+static_assert (Tavori::noteDivisions.size() == (size_t) WhirlaneMapping::numSyncValues);
 const juce::StringArray syncChoices (Tavori::noteDivisions.data(), (int) Tavori::noteDivisions.size());
 
-juce::ParameterID parameterId (const char* id)
-{
-    return { id, 1 };
-}
-
-using TextRule = juce::String (*) (float, int);
-
-juce::AudioParameterFloat* makeFloat (const char* id, const char* name, float defaultValue, const char* label, TextRule rule)
+juce::AudioParameterFloat* makeFloat (const juce::ParameterID& id, const WhirlaneParameters::Parameter& parameter)
 {
     const juce::NormalisableRange<float> range (0.0f, 1.0f, 0.00001f, 1.0f, false);
-    auto attributes = juce::AudioParameterFloatAttributes()
-                          .withLabel (label)
-                          .withStringFromValueFunction ([rule] (float value, int maxLength) { return rule (value, maxLength); });
-    return new juce::AudioParameterFloat (parameterId (id), name, range, defaultValue, attributes);
+    const auto attributes = juce::AudioParameterFloatAttributes()
+                                .withLabel (parameter.label)
+                                .withStringFromValueFunction (parameter.text);
+    return new juce::AudioParameterFloat (id, parameter.hostName, range, parameter.hostDefault, attributes);
 }
 
-SwitchParameter* makeSwitch (const char* id, const char* name, bool defaultOn)
+juce::RangedAudioParameter* makeHostParameter (const WhirlaneParameters::Parameter& parameter)
 {
-    return new SwitchParameter (parameterId (id), name, defaultOn);
+    const juce::ParameterID id { parameter.id, 1 };
+    switch (parameter.kind)
+    {
+        case Kind::toggle: return new SwitchParameter (id, parameter.hostName, Whirlane::isSwitchOn (parameter.hostDefault));
+        case Kind::choice: return new juce::AudioParameterChoice (id, parameter.hostName, syncChoices, (int) parameter.hostDefault);
+        case Kind::number: break;
+    }
+    return makeFloat (id, parameter);
+}
+
+// The typed handle the editor uses for the parameter at a host index.
+template <typename Typed>
+void holdAs (Typed*& handle, const juce::Array<juce::AudioProcessorParameter*>& parameters, int index)
+{
+    handle = dynamic_cast<Typed*> (parameters[index]);
+    jassert (handle != nullptr);
 }
 
 TavoriParameterMap describe (const juce::RangedAudioParameter& parameter)
@@ -90,22 +101,24 @@ LumikerWhirlaneAudioProcessor::~LumikerWhirlaneAudioProcessor()
 
 void LumikerWhirlaneAudioProcessor::createParameters()
 {
-    using namespace ParameterText;
+    for (const auto& parameter : WhirlaneParameters::all)
+        addHostParameter (makeHostParameter (parameter));
 
-    addHostParameter (onBypass = makeSwitch ("LWhl_000000", "onBypass", true));
-    addHostParameter (reverseOn = makeSwitch ("LWhl_000100", "reverseOn", false));
-    addHostParameter (rate = makeFloat ("LWhl_000200", "rate", 0.59454f, "Hz", ParameterText::rate));
-    addHostParameter (rateSync = new juce::AudioParameterChoice (parameterId ("LWhl_000201"), "rateSync", syncChoices, 3));
-    addHostParameter (depth = makeFloat ("LWhl_000300", "depth", 0.7933f, "", tenfold));
-    addHostParameter (distance = makeFloat ("LWhl_000400", "distance", 0.68994f, "", tenfold));
-    addHostParameter (intensity = makeFloat ("LWhl_000500", "intensity", 1.0f, "", tenfold));
-    addHostParameter (crossoverShiftOn = makeSwitch ("LWhl_000600", "crossoverShiftOn", false));
-    addHostParameter (crossoverFreq = makeFloat ("LWhl_000700", "crossoverFreq", 0.37727f, "Hz", crossover));
-    addHostParameter (mix = makeFloat ("LWhl_000800", "mix", 0.58013f, "", ParameterText::mix));
-    addHostParameter (level = makeFloat ("LWhl_000900", "level", 0.76244f, "", tenfold));
-    addHostParameter (width = makeFloat ("LWhl_001000", "width", 0.5f, "%", percent));
-    addHostParameter (stereoOn = makeSwitch ("LWhl_001100", "stereoOn", false));
-    addHostParameter (syncOn = makeSwitch ("LWhl_001200", "syncOn", false));
+    const auto& created = getParameters();
+    holdAs (onBypass, created, Whirlane::onBypassIndex);
+    holdAs (reverseOn, created, Whirlane::reverseOnIndex);
+    holdAs (rate, created, Whirlane::rateIndex);
+    holdAs (rateSync, created, Whirlane::rateSyncIndex);
+    holdAs (depth, created, Whirlane::depthIndex);
+    holdAs (distance, created, Whirlane::distanceIndex);
+    holdAs (intensity, created, Whirlane::intensityIndex);
+    holdAs (crossoverShiftOn, created, Whirlane::crossoverShiftOnIndex);
+    holdAs (crossoverFreq, created, Whirlane::crossoverFreqIndex);
+    holdAs (mix, created, Whirlane::mixIndex);
+    holdAs (level, created, Whirlane::dryLevelIndex);
+    holdAs (width, created, Whirlane::widthIndex);
+    holdAs (stereoOn, created, Whirlane::stereoOnIndex);
+    holdAs (syncOn, created, Whirlane::syncOnIndex);
 }
 
 void LumikerWhirlaneAudioProcessor::addHostParameter (juce::RangedAudioParameter* parameter)

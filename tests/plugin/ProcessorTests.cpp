@@ -47,6 +47,34 @@ TEST (Processor, PublishesTheFourteenParametersWithTheirTexts)
     }
 }
 
+// The editor and the state code reach parameters through these members: each must be the
+// parameter of its own name, not merely one of the same type.
+TEST (Processor, TypedMembersHoldTheirOwnParameters)
+{
+    LumikerWhirlaneAudioProcessor p;
+    const std::pair<const juce::AudioProcessorParameter*, const char*> members[] = {
+        { p.onBypass, "onBypass" },
+        { p.reverseOn, "reverseOn" },
+        { p.rate, "rate" },
+        { p.rateSync, "rateSync" },
+        { p.depth, "depth" },
+        { p.distance, "distance" },
+        { p.intensity, "intensity" },
+        { p.crossoverShiftOn, "crossoverShiftOn" },
+        { p.crossoverFreq, "crossoverFreq" },
+        { p.mix, "mix" },
+        { p.level, "level" },
+        { p.width, "width" },
+        { p.stereoOn, "stereoOn" },
+        { p.syncOn, "syncOn" },
+    };
+    for (const auto& [member, name] : members)
+    {
+        ASSERT_NE (member, nullptr) << name;
+        EXPECT_EQ (member->getName (100), juce::String (name));
+    }
+}
+
 TEST (Processor, ValueTextsAtTheEndsAndCutToLength)
 {
     LumikerWhirlaneAudioProcessor processor;

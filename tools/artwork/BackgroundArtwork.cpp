@@ -246,7 +246,7 @@ void BackgroundArtwork::paintScaleNumbers (juce::Graphics& g, RateScale rateScal
     }
 }
 
-// The synced rate's divisions at their steps (index / 18, longest at the bottom): a mark at
+// The synced rate's divisions at their steps (index / last, longest at the bottom): a mark at
 // every step, longer and named at a few familiar ones.
 void BackgroundArtwork::paintNoteValues (juce::Graphics& g) const
 {

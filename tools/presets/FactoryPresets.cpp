@@ -1,5 +1,6 @@
 #include "tools/presets/FactoryPresets.h"
 
+#include "dsp/WhirlaneParameters.h"
 #include "plugin/PluginProcessor.h"
 
 namespace FactoryPresets
@@ -14,12 +15,19 @@ float rateFor (float hz)
 
 float note (int index)
 {
-    return (float) index / 18.0f;
+    return (float) index / (float) WhirlaneMapping::lastSyncIndex;
 }
 
-// The engine's own neutral middle settings, as a plain starting point.
-const std::vector<Setting> neutral { { "rate", 0.5f },  { "depth", 0.5f }, { "distance", 0.5f }, { "intensity", 0.5f },
-                                     { "crossoverFreq", 0.5f }, { "mix", 0.5f }, { "level", 0.5f }, { "width", 0.5f } };
+// The engine's own defaults of the continuous controls (all in the middle), as a plain
+// starting point.
+std::vector<Setting> neutral()
+{
+    std::vector<Setting> settings;
+    for (const auto& parameter : WhirlaneParameters::all)
+        if (parameter.kind == WhirlaneParameters::Kind::number)
+            settings.push_back ({ parameter.hostName, parameter.moduleDefault });
+    return settings;
+}
 
 void apply (LumikerWhirlaneAudioProcessor& processor, const std::vector<Setting>& settings)
 {
@@ -34,7 +42,7 @@ const std::vector<Preset>& all()
 {
     static const std::vector<Preset> presets {
         { "Black Hole", "the factory sound every program starts with", {} },
-        { "Init", "neutral middle settings, a plain starting point", neutral },
+        { "Init", "neutral middle settings, a plain starting point", neutral() },
         { "Slow Chorale", "slow rotor, gentle pulse, wide and soft",
           { { "rate", rateFor (0.8f) }, { "depth", 0.6f }, { "distance", 0.35f }, { "intensity", 0.8f }, { "stereoOn", 1 }, { "width", 0.7f }, { "mix", 0.5f } } },
         { "Fast Tremolo", "fast rotor with a deep level pulse",

@@ -8,7 +8,7 @@ namespace FactoryPresets
 struct Setting
 {
     const char* parameter;
-    float value; // normalised 0..1; a choice as index / 18
+    float value; // normalised 0..1; a choice as index / WhirlaneMapping::lastSyncIndex
 };
 
 struct Preset

@@ -1,17 +1,18 @@
-#include "plugin/ParameterText.h"
+#include "dsp/WhirlaneParameters.h"
 
-#include "dsp/Whirlane.h"
-
-namespace ParameterText
+namespace WhirlaneParameters::Text
+{
+namespace
 {
 juce::String cut (const juce::String& text, int maxLength)
 {
     return maxLength > 0 ? text.substring (0, maxLength) : text;
 }
+} // namespace
 
 juce::String rate (float value, int maxLength)
 {
-    return cut (juce::String (Whirlane::freeRateHz (value), 2), maxLength);
+    return cut (juce::String (WhirlaneMapping::freeRateHz (value), 2), maxLength);
 }
 
 juce::String tenfold (float value, int maxLength)
@@ -21,7 +22,7 @@ juce::String tenfold (float value, int maxLength)
 
 juce::String crossover (float value, int maxLength)
 {
-    return cut (juce::String (juce::roundToInt (Whirlane::crossoverHz (value))), maxLength);
+    return cut (juce::String (juce::roundToInt (WhirlaneMapping::crossoverHz (value))), maxLength);
 }
 
 juce::String mix (float value, int maxLength)
@@ -35,4 +36,4 @@ juce::String percent (float value, int maxLength)
 {
     return cut (juce::String (juce::roundToInt (value * 100.0f)), maxLength);
 }
-} // namespace ParameterText
+} // namespace WhirlaneParameters::Text
