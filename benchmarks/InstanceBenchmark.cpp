@@ -5,9 +5,7 @@
 // Needs a display for the window (xvfb-run -a); run through scripts/bench.sh.
 
 #include <malloc.h>
-#include <unistd.h>
 
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -75,21 +73,16 @@ void Instances (benchmark::State& state)
     state.SetLabel ("vst3 hosted");
 }
 
-struct MemoryInUse
-{
-    double heap = 0.0, resident = 0.0;
-};
-
-MemoryInUse memoryInUse()
+// Bytes allocated and not yet freed, by everything in the process. (Resident memory would
+// not show it: the allocator reuses what earlier repetitions freed.)
+double heapInUse()
 {
     const auto heap = mallinfo2();
-    long pages = 0, residentPages = 0;
-    std::ifstream ("/proc/self/statm") >> pages >> residentPages;
-    return { (double) (heap.uordblks + heap.hblkhd), (double) residentPages * (double) sysconf (_SC_PAGESIZE) };
+    return (double) (heap.uordblks + heap.hblkhd);
 }
 
-// Heap in use (the plug-in's and JUCE's host-side wrapper's) and resident memory added per
-// instance, prepared at the rate and past its first block. The library is loaded before.
+// Heap in use added per instance (the plug-in's own and JUCE's host-side wrapper's),
+// prepared at the rate and past its first block. The library is loaded before.
 void MemoryPerInstance (benchmark::State& state)
 {
     constexpr int count = 8;
@@ -97,10 +90,10 @@ void MemoryPerInstance (benchmark::State& state)
     const auto rate = (double) state.range (0);
     loadedInstances (48000.0, 64);
 
-    MemoryInUse added;
+    double added = 0.0;
     for (auto _ : state)
     {
-        const auto before = memoryInUse();
+        const auto before = heapInUse();
         std::vector<std::unique_ptr<HostedWhirlane>> measured;
         juce::AudioBuffer<float> buffer (2, blockLength);
         for (int i = 0; i < count; ++i)
@@ -110,15 +103,13 @@ void MemoryPerInstance (benchmark::State& state)
             buffer.clear();
             measured.back()->process (buffer);
         }
-        const auto after = memoryInUse();
-        added = { (after.heap - before.heap) / count, (after.resident - before.resident) / count };
+        added = (heapInUse() - before) / count;
 
         state.PauseTiming();
         measured.clear();
         state.ResumeTiming();
     }
-    state.counters["heap_bytes"] = added.heap;
-    state.counters["resident_bytes"] = added.resident;
+    state.counters["heap_bytes"] = added;
     state.SetLabel ("vst3 hosted, per instance");
 }
 

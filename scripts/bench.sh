@@ -53,9 +53,9 @@ standard = {
 }
 
 def amount(value):
-    for unit, size in (("G", 1e9), ("M", 1e6), ("k", 1e3)):
+    for unit, size in (("G", 1e9), ("M", 1e6), ("k", 1e3), ("", 1), ("m", 1e-3), ("u", 1e-6), ("n", 1e-9)):
         if abs(value) >= size:
-            return f"{value / size:.2f} {unit}"
+            return f"{value / size:.3g} {unit}".rstrip()
     return f"{value:.3g}"
 
 def median(run):
@@ -69,6 +69,8 @@ print("|---|---|---|")
 for path in sys.argv[1:]:
     with open(path) as file:
         runs = json.load(file)["benchmarks"]
+    # In the order the program declares its cases, not the order the interleaving ran them.
+    runs.sort(key=lambda run: (run["family_index"], run["per_family_instance_index"]))
     for run in runs:
         if run.get("aggregate_name") == "median" and not run.get("error_occurred"):
             print(f"| {run['run_name']} | {run.get('label', '')} | {median(run)} |")
