@@ -125,3 +125,18 @@ add_library(whirlane_engine STATIC ${WHIRLANE_ENGINE_SOURCES})
 whirlane_strict_warnings(${WHIRLANE_ENGINE_SOURCES})
 target_include_directories(whirlane_engine PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(whirlane_engine PUBLIC whirlane_toolkit PRIVATE pugixml::static)
+
+# A program that loads the bundles this tree builds through JUCE's plug-in hosting
+# (tests/support/HostedWhirlane); it depends on the VST3 bundle, callers add the LV2 one.
+function(whirlane_hosts_built_bundles target)
+    set(sources ${CMAKE_SOURCE_DIR}/tests/support/HostedWhirlane.cpp ${CMAKE_SOURCE_DIR}/tests/support/Vst3Document.cpp)
+    target_sources(${target} PRIVATE ${sources})
+    whirlane_strict_warnings(${sources})
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+    set(artefacts "${CMAKE_BINARY_DIR}/plugin/LumikerWhirlane_artefacts/$<CONFIG>")
+    target_compile_definitions(${target} PRIVATE
+        WHIRLANE_VST3_BUNDLE="${artefacts}/VST3/Lumiker Whirlane.vst3"
+        WHIRLANE_LV2_BUNDLE="${artefacts}/LV2/Lumiker Whirlane.lv2"
+        WHIRLANE_LV2_URI="${WHIRLANE_LV2_URI}")
+    add_dependencies(${target} LumikerWhirlane_VST3)
+endfunction()

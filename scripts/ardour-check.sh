@@ -10,39 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
-missing=()
-command -v ardour7-lua > /dev/null || missing+=(ardour)
-command -v python3 > /dev/null || missing+=(python3)
-if [ ${#missing[@]} -gt 0 ]; then
-    if [ "$(id -u)" -ne 0 ]; then
-        echo "Missing packages. Run as root: apt-get update && apt-get install -y ${missing[*]}" >&2
-        exit 1
-    fi
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
-fi
-
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j2 --target LumikerWhirlane_VST3 LumikerWhirlane_LV2
-
-artefacts="$(pwd)/build/plugin/LumikerWhirlane_artefacts/Release"
 out="$(pwd)/out/ardour-check"
-rm -rf "$out"
-mkdir -p "$out"
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
-
-# Ardour finds VST3 bundles in ~/.vst3 and LV2 bundles through LV2_PATH.
-export HOME="$scratch/home"
-export LV2_PATH="$artefacts/LV2"
-mkdir -p "$HOME/.vst3"
-ln -s "$artefacts/VST3/Lumiker Whirlane.vst3" "$HOME/.vst3/"
-
-# The Lua tool only lists VST3 plug-ins that Ardour's scanner has indexed; the editor runs
-# the scanner at start, the Lua tool does not.
-echo "== ardour-vst3-scanner"
-LD_LIBRARY_PATH=/usr/lib/ardour7 /usr/lib/ardour7/ardour-vst3-scanner -v -f "$HOME/.vst3/Lumiker Whirlane.vst3" 2>&1 \
-    | tee "$out/vst3-scan.log"
+source scripts/ardour-setup.sh
 
 session="$out/session"
 for phase in create reload; do

@@ -97,10 +97,10 @@ bool HostedWhirlane::setLayout (const juce::AudioChannelSet& in, const juce::Aud
     return instance->setBusesLayout (layout);
 }
 
-void HostedWhirlane::prepare()
+void HostedWhirlane::prepare (double rate, int maximumBlockLength)
 {
-    instance->setRateAndBufferSizeDetails (sampleRate, blockSize);
-    instance->prepareToPlay (sampleRate, blockSize);
+    instance->setRateAndBufferSizeDetails (rate, maximumBlockLength);
+    instance->prepareToPlay (rate, maximumBlockLength);
     samplePosition = 0;
 }
 

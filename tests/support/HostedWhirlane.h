@@ -35,7 +35,7 @@ public:
     void setParameter (const juce::String& id, float normalisedValue);
 
     bool setLayout (const juce::AudioChannelSet& in, const juce::AudioChannelSet& out);
-    void prepare();
+    void prepare (double rate = sampleRate, int maximumBlockLength = blockSize);
     void setTempo (double newBpm) { bpm = newBpm; }
 
     // Runs the buffer through the plug-in in host-sized blocks, in place.

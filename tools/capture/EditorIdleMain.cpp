@@ -1,11 +1,12 @@
 // whirlane-editor-idle: how much CPU an open, idle editor costs in a host.
 //
-//   whirlane-editor-idle [--plugin <bundle.vst3>] [--seconds 10] [--no-editor]
+//   whirlane-editor-idle [--format vst3|lv2] [--seconds 10] [--no-editor]
 //
-// Loads the bundle through JUCE's VST3 hosting, opens its editor in a desktop window, lets
-// the message loop run for the given time with nothing changing, and prints the process's
-// CPU time over that period as a share of one core; --no-editor measures the same without
-// the window, for comparison. Needs a display (xvfb-run -a).
+// Loads the built bundle through JUCE's VST3 (or LV2) hosting, prepares it as a host with
+// its transport stopped does, opens its editor in a desktop window, lets the message loop
+// run for the given time with nothing changing, and prints the process's CPU time over that
+// period as a share of one core; --no-editor measures the same without the window, which
+// is what a session that merely holds the plug-in costs. Needs a display (xvfb-run -a).
 
 #include <sys/resource.h>
 
@@ -13,6 +14,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "tests/support/HostedWhirlane.h"
 #include "tools/common/BareDisplay.h"
 
 namespace
@@ -53,18 +55,6 @@ Usage measureMessageLoop (int milliseconds)
     return { end.cpu - start.cpu, end.wall - start.wall };
 }
 
-std::unique_ptr<juce::AudioPluginInstance> loadPlugin (const juce::String& bundle, juce::String& error)
-{
-    juce::VST3PluginFormat format;
-    juce::OwnedArray<juce::PluginDescription> found;
-    format.findAllTypesForFile (found, bundle);
-    if (found.isEmpty())
-    {
-        error = "no plug-in found in " + bundle;
-        return nullptr;
-    }
-    return format.createInstanceFromDescription (*found.getFirst(), 48000.0, 512, error);
-}
 } // namespace
 
 int main (int argc, char* argv[])
@@ -75,7 +65,12 @@ int main (int argc, char* argv[])
     for (int i = 1; i < argc; ++i)
         arguments.add (juce::String::fromUTF8 (argv[i]));
 
-    const auto bundle = optionValue (arguments, "--plugin", WHIRLANE_DEFAULT_PLUGIN);
+    const auto formatName = optionValue (arguments, "--format", "vst3");
+    if (formatName != "vst3" && formatName != "lv2")
+    {
+        std::cerr << "--format must be vst3 or lv2\n";
+        return 2;
+    }
     const auto seconds = optionValue (arguments, "--seconds", "10").getIntValue();
     if (seconds < 1 || seconds > 600)
     {
@@ -83,19 +78,18 @@ int main (int argc, char* argv[])
         return 2;
     }
 
-    juce::String error;
-    auto plugin = loadPlugin (bundle, error);
-    if (plugin == nullptr)
+    HostedWhirlane host (formatName == "lv2" ? PluginFormat::lv2 : PluginFormat::vst3);
+    if (! host.isLoaded())
     {
-        std::cerr << error << "\n";
+        std::cerr << host.getLoadError() << "\n";
         return 1;
     }
-    plugin->prepareToPlay (48000.0, 512);
+    host.prepare();
 
     std::unique_ptr<juce::AudioProcessorEditor> editor;
     if (! arguments.contains ("--no-editor"))
     {
-        editor.reset (plugin->createEditor());
+        editor.reset (host.plugin().createEditor());
         editor->addToDesktop (juce::ComponentPeer::windowHasTitleBar);
         editor->setVisible (true);
     }
@@ -105,10 +99,10 @@ int main (int argc, char* argv[])
 
     const auto what = editor != nullptr ? "idle editor " + juce::String (editor->getWidth()) + " x " + juce::String (editor->getHeight())
                                         : juce::String ("no editor");
-    std::cout << what << ": " << cpu << " s CPU in "
+    std::cout << formatName << ", " << what << ": " << cpu << " s CPU in "
               << wall << " s (" << juce::String (100.0 * cpu / wall, 2) << " % of one core)\n";
 
     editor.reset();
-    plugin->releaseResources();
+    host.plugin().releaseResources();
     return 0;
 }
