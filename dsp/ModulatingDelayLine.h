@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "dsp/DspBase.h"
-#include "dsp/LanePair.h"
+#include "dsp/BandLanes.h"
 #include "dsp/LinearRamp.h"
 
 // Two-channel delay whose read point follows a per-sample modulation value: base delay plus
@@ -81,8 +81,46 @@ public:
         Lanes read (float mod) const
         {
             const Tap t = tap (mod);
-            return Lanes (t.frac) * loadLanes<Lanes> (frames + 2 * t.j)
-                   + Lanes (1.0 - t.frac) * loadLanes<Lanes> (frames + 2 * t.i);
+            return Lanes (t.frac) * load (t.j) + Lanes (1.0 - t.frac) * load (t.i);
+        }
+
+        // The read points of the next n frames before they wrap, each advancing the
+        // glides as process does. While both glides rest, as they do but for a moment after a
+        // change, the loop holds no glide step and runs several frames per instruction.
+        void readPositions (const float* mod, float* positions, int n)
+        {
+            if (delay.count >= delay.length && sweep.count >= sweep.length)
+            {
+                const float sweepNow = sweep.current, delayNow = delay.current;
+                for (int i = 0; i < n; ++i)
+                    positions[i] = position (sweepNow, delayNow, mod[i], writeIndexAfter (i));
+            }
+            else
+            {
+                for (int i = 0; i < n; ++i)
+                {
+                    advanceGlides();
+                    positions[i] = position (sweep.current, delay.current, mod[i], writeIndexAfter (i));
+                }
+            }
+        }
+
+        // The drum and horn lines side by side in band lanes (dsp/BandLanes.h), each at its
+        // read position from readPositions: each line writes its band's lanes and reads at its
+        // own point, as process does.
+        template <typename Bands>
+        static Bands processBands (Kernel& low, Kernel& high, Bands x, float lowPosition, float highPosition)
+        {
+            low.write (lowBand (x));
+            high.write (highBand (x));
+            const Tap l = low.tapAt (lowPosition);
+            const Tap h = high.tapAt (highPosition);
+            const Bands frac (Lanes (l.frac), Lanes (h.frac));
+            const Bands y = frac * Bands (low.load (l.j), high.load (h.j))
+                            + (Bands (1.0) - frac) * Bands (low.load (l.i), high.load (h.i));
+            low.advanceWrite();
+            high.advanceWrite();
+            return y;
         }
 
         double readChannel (int channel, float mod) const
@@ -98,6 +136,8 @@ public:
         }
 
     private:
+        Lanes load (int frame) const { return loadLanes<Lanes> (frames + 2 * frame); }
+
         struct Tap
         {
             int i, j;
@@ -106,8 +146,25 @@ public:
 
         Tap tap (float mod) const
         {
+            return tapAt (position (sweep.current, delay.current, mod, writeIndex));
+        }
+
+        // The write point i frames on, for i short of the buffer's length.
+        int writeIndexAfter (int i) const
+        {
+            const int index = writeIndex + i;
+            return index >= length ? index - length : index;
+        }
+
+        // The read point before it wraps to the buffer.
+        float position (float sweepNow, float delayNow, float mod, int index) const
+        {
+            return (sweepNow * mod + delayNow) * (-0.001f) * sampleRate + (float) index;
+        }
+
+        Tap tapAt (float p) const
+        {
             const float bufferEnd = (float) length;
-            float p = (sweep.current * mod + delay.current) * (-0.001f) * sampleRate + (float) writeIndex;
             if (p < 0.0f)
                 p += bufferEnd;
 
