@@ -4,6 +4,9 @@
 // here. The engine works in double and rounds to float at the end, so a change that moves
 // an inner double by an ulp or so usually rounds to the same float and goes unseen.
 //
+// CTest runs the cases on each instruction-set path of the block loop, WHIRLANE_SIMD=sse2
+// and =avx2, besides the one this processor picks by itself.
+//
 // Regenerate the committed file (only when an output change is intended):
 //   WHIRLANE_WRITE_GOLDEN=1 ./whirlane_golden_tests
 
@@ -134,6 +137,10 @@ Rendered render (const GoldenCase& c)
     juce::ScopedNoDenormals noDenormals;
     Whirlane module;
     prepareModule (module, c.rate, c.values, c.blockLength, c.bpm);
+    if (const auto requested = SimdDispatch::requestedPath())
+    {
+        EXPECT_EQ (module.getSimdPath(), *requested) << "the module does not run the path asked for";
+    }
 
     std::vector<bool> applied (c.changes.size(), false);
     for (int start = 0; start < length; start += c.blockLength)
@@ -292,6 +299,10 @@ void expectChannel (const std::string& k, const std::vector<float>& samples)
 
 TEST_P (WhirlaneGolden, OutputBitsMatchTheCommittedOnes)
 {
+    const auto requested = SimdDispatch::requestedPath();
+    if (requested.has_value() && ! SimdDispatch::isSupported (*requested))
+        GTEST_SKIP() << "this processor cannot run the " << SimdDispatch::name (*requested) << " path";
+
     const auto& c = GetParam();
     const auto out = render (c);
     expectChannel (key (c.name, "left"), out.left);
