@@ -95,10 +95,11 @@ private:
         for (int start = 0; start < numSamples; start += chunkLength)
         {
             const int n = std::min (chunkLength, numSamples - start);
-            turnRotor (chunk, n);
+            turnRotorsAndSplitBands (chunk, channels, start, n);
+            smoothDistance (chunk, n);
+            modulate (chunk, n);
             if (panned)
                 pan (chunk, n);
-            splitBands (chunk, channels, start, n);
             delay (chunk, n);
             shiftPhase (chunk, n);
             mix (chunk, channels, start, n);
@@ -119,22 +120,30 @@ private:
         crossed = gains.right();
     }
 
-    // Rotor positions, the amplitude modulation and the modulation of the delays and phase
-    // shifters. Each stage works on local copies of the state it carries from frame to
-    // frame, so that the compiler keeps it in registers.
-    void turnRotor (Chunk& c, int n)
+    // The rotor positions, and the bands from the crossover. The two are independent, and
+    // so are their chains of dependent operations from frame to frame, which the processor
+    // overlaps in one loop. Each stage works on local copies of the state it carries from
+    // frame to frame, so that the compiler keeps it in registers.
+    template <typename Channels>
+    void turnRotorsAndSplitBands (Chunk& c, Channels channels, int start, int n)
     {
         auto cos = cosine, sin = sine;
+        auto dc = dcIn;
+        auto split = crossover;
         for (int i = 0; i < n; ++i)
         {
             c.cv[i] = cos.next();
             c.sv[i] = sin.next();
+
+            const Lanes in = channels.read (start + i);
+            c.dry[i] = in;
+            const Lanes x = dc.highPass (in);
+            c.bands[i] = split.tick (Bands (x, x));
         }
         cosine = cos;
         sine = sin;
-
-        smoothDistance (c, n);
-        modulate (c, n);
+        dcIn = dc;
+        crossover = split;
     }
 
     // The distance glides to its target; a value the glide leaves as it is stays for the
@@ -157,6 +166,7 @@ private:
         smoothed = s;
     }
 
+    // The amplitude modulation and the modulation of the delays and phase shifters.
     // Independent from frame to frame, so the compiler runs several frames per instruction.
     void modulate (Chunk& c, int n) const
     {
@@ -185,32 +195,16 @@ private:
             setBandGains (panned ? panLaw.gains (c.sv[i]) : LanePair (1.0), c.direct[i], c.crossed[i]);
     }
 
-    template <typename Channels>
-    void splitBands (Chunk& c, Channels channels, int start, int n)
-    {
-        auto dc = dcIn;
-        auto split = crossover;
-        for (int i = 0; i < n; ++i)
-        {
-            const Lanes in = channels.read (start + i);
-            c.dry[i] = in;
-            const Lanes x = dc.highPass (in);
-            c.bands[i] = split.tick (Bands (x, x));
-        }
-        dcIn = dc;
-        crossover = split;
-    }
-
     // The bands' Doppler delays, in place.
     void delay (Chunk& c, int n)
     {
+        using Line = ModulatingDelayLine::Kernel<Lanes>;
         auto low = lowLine, high = highLine;
-        float lowPositions[chunkLength], highPositions[chunkLength];
-        low.readPositions (c.lowMod, lowPositions, n);
-        high.readPositions (c.highMod, highPositions, n);
+        typename Line::template Taps<chunkLength> lowTaps, highTaps;
+        low.readTaps (c.lowMod, lowTaps, n);
+        high.readTaps (c.highMod, highTaps, n);
         for (int i = 0; i < n; ++i)
-            c.bands[i] = ModulatingDelayLine::Kernel<Lanes>::processBands (low, high, c.bands[i], lowPositions[i],
-                                                                           highPositions[i]);
+            c.bands[i] = Line::processBands (low, high, c.bands[i], lowTaps[i], highTaps[i]);
         lowLine = low;
         highLine = high;
     }
