@@ -127,19 +127,40 @@ private:
     template <typename Channels>
     void turnRotorsAndSplitBands (Chunk& c, Channels channels, int start, int n)
     {
+        if (cosine.movesWith (sine))
+            turnRotorsAndSplitBands<true> (c, channels, start, n);
+        else
+            turnRotorsAndSplitBands<false> (c, channels, start, n);
+    }
+
+    // The rotors, moving alike, share their read points: one steps, both read.
+    template <bool alike, typename Channels>
+    void turnRotorsAndSplitBands (Chunk& c, Channels channels, int start, int n)
+    {
         auto cos = cosine, sin = sine;
         auto dc = dcIn;
         auto split = crossover;
         for (int i = 0; i < n; ++i)
         {
-            c.cv[i] = cos.next();
-            c.sv[i] = sin.next();
+            if constexpr (alike)
+            {
+                const auto point = cos.step();
+                c.cv[i] = cos.valueAt (point);
+                c.sv[i] = sin.valueAt (point);
+            }
+            else
+            {
+                c.cv[i] = cos.next();
+                c.sv[i] = sin.next();
+            }
 
             const Lanes in = channels.read (start + i);
             c.dry[i] = in;
             const Lanes x = dc.highPass (in);
             c.bands[i] = split.tick (Bands (x, x));
         }
+        if constexpr (alike)
+            sin.keepPaceWith (cos);
         cosine = cos;
         sine = sin;
         dcIn = dc;
