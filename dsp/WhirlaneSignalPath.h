@@ -100,8 +100,7 @@ private:
             modulate (chunk, n);
             if (panned)
                 pan (chunk, n);
-            delay (chunk, n);
-            shiftPhase (chunk, n);
+            delayAndShiftPhase (chunk, n);
             mix (chunk, channels, start, n);
         }
     }
@@ -216,32 +215,28 @@ private:
             setBandGains (panned ? panLaw.gains (c.sv[i]) : LanePair (1.0), c.direct[i], c.crossed[i]);
     }
 
-    // The bands' Doppler delays, in place.
-    void delay (Chunk& c, int n)
+    // The bands' Doppler delays, then their four phase shifters (both bands share each
+    // stage's coefficient), in place. The delays carry nothing from frame to frame, so their
+    // work fits in the time the shifters' chains of dependent operations leave free.
+    void delayAndShiftPhase (Chunk& c, int n)
     {
         using Line = ModulatingDelayLine::Kernel<Lanes>;
         auto low = lowLine, high = highLine;
         typename Line::template Taps<chunkLength> lowTaps, highTaps;
         low.readTaps (c.lowMod, lowTaps, n);
         high.readTaps (c.highMod, highTaps, n);
-        for (int i = 0; i < n; ++i)
-            c.bands[i] = Line::processBands (low, high, c.bands[i], lowTaps[i], highTaps[i]);
-        lowLine = low;
-        highLine = high;
-    }
 
-    // Four phase shifters on both bands, in place; the bands share each stage's coefficient.
-    void shiftPhase (Chunk& c, int n)
-    {
         auto s0 = phase[0], s1 = phase[1], s2 = phase[2], s3 = phase[3];
         for (int i = 0; i < n; ++i)
         {
-            Bands x = c.bands[i];
+            Bands x = Line::processBands (low, high, c.bands[i], lowTaps[i], highTaps[i]);
             x = s0.tick (x, Bands (c.phaseCoeff[0][i]));
             x = s1.tick (x, Bands (c.phaseCoeff[1][i]));
             x = s2.tick (x, Bands (c.phaseCoeff[2][i]));
             c.bands[i] = s3.tick (x, Bands (c.phaseCoeff[3][i]));
         }
+        lowLine = low;
+        highLine = high;
         phase[0] = s0;
         phase[1] = s1;
         phase[2] = s2;
