@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include "tests/dsp/BlockRender.h"
 #include "tests/support/WhirlaneTestSupport.h"
 
 namespace
@@ -31,15 +32,6 @@ namespace
 // Positions, as fractions of the render, of the samples kept for readable diffs.
 constexpr double samplePositions[] = { 0.1, 0.3, 0.5, 0.7, 0.9, 1.0 };
 constexpr int numSampled = (int) (sizeof (samplePositions) / sizeof (samplePositions[0]));
-
-// A parameter set between blocks (setParameter then calcParameter, as the processor does),
-// at the first block boundary at or after the given time.
-struct Change
-{
-    double seconds;
-    int index;
-    float value;
-};
 
 struct GoldenCase
 {
@@ -142,25 +134,8 @@ Rendered render (const GoldenCase& c)
         EXPECT_EQ (module.getSimdPath(), *requested) << "the module does not run the path asked for";
     }
 
-    std::vector<bool> applied (c.changes.size(), false);
-    for (int start = 0; start < length; start += c.blockLength)
-    {
-        for (size_t k = 0; k < c.changes.size(); ++k)
-        {
-            if (! applied[k] && (double) start >= c.changes[k].seconds * c.rate)
-            {
-                module.setParameter (c.changes[k].index, c.changes[k].value);
-                module.calcParameter (c.changes[k].index);
-                applied[k] = true;
-            }
-        }
-
-        const int n = std::min (c.blockLength, length - start);
-        if (c.mono)
-            module.process (out.left.data() + start, n);
-        else
-            module.process (out.left.data() + start, out.right.data() + start, n);
-    }
+    processInBlocks (module, c.rate, c.blockLength, c.changes, out.left.data(), c.mono ? nullptr : out.right.data(),
+                     length);
     return out;
 }
 

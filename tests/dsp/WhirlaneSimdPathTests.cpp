@@ -12,18 +12,11 @@
 #include <gtest/gtest.h>
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include "tests/dsp/BlockRender.h"
 #include "tests/support/WhirlaneTestSupport.h"
 
 namespace
 {
-// A parameter set between blocks, at the first block boundary at or after the given time.
-struct Move
-{
-    double seconds;
-    int index;
-    float value;
-};
-
 struct PathCase
 {
     std::string name;
@@ -32,7 +25,7 @@ struct PathCase
     int blockLength;
     bool mono;
     double seconds;
-    std::vector<Move> moves = {};
+    std::vector<Change> moves = {};
 };
 
 void PrintTo (const PathCase& c, std::ostream* os)
@@ -45,7 +38,7 @@ std::vector<PathCase> pathCases()
     using W = Whirlane;
     const std::map<int, float> stereoOn = { { W::stereoOnIndex, 1.0f } };
     // Each move starts a glide: sweep width, crossover, gains, rotor speed, distance.
-    const std::vector<Move> moves = {
+    const std::vector<Change> moves = {
         { 0.2, W::intensityIndex, 0.9f }, { 0.2, W::crossoverFreqIndex, 0.2f }, { 0.25, W::mixIndex, 0.9f },
         { 0.3, W::rateIndex, 0.1f },      { 0.3, W::distanceIndex, 0.9f },      { 0.35, W::dryLevelIndex, 0.8f },
         { 0.4, W::depthIndex, 1.0f },     { 0.4, W::widthIndex, 0.2f },
@@ -83,24 +76,7 @@ std::vector<float> render (const PathCase& c, SimdPath path)
     module.setSimdPath (path);
     prepareModule (module, c.rate, c.values, c.blockLength);
 
-    std::vector<bool> applied (c.moves.size(), false);
-    for (int start = 0; start < length; start += c.blockLength)
-    {
-        for (size_t k = 0; k < c.moves.size(); ++k)
-        {
-            if (! applied[k] && (double) start >= c.moves[k].seconds * c.rate)
-            {
-                module.setParameter (c.moves[k].index, c.moves[k].value);
-                module.calcParameter (c.moves[k].index);
-                applied[k] = true;
-            }
-        }
-        const int n = std::min (c.blockLength, length - start);
-        if (c.mono)
-            module.process (left.data() + start, n);
-        else
-            module.process (left.data() + start, right.data() + start, n);
-    }
+    processInBlocks (module, c.rate, c.blockLength, c.moves, left.data(), c.mono ? nullptr : right.data(), length);
 
     if (! c.mono)
         left.insert (left.end(), right.begin(), right.end());
