@@ -7,7 +7,11 @@ namespace SimdDispatch
 {
 bool isSupported (SimdPath path)
 {
-    static const bool avx2 = __builtin_cpu_supports ("avx2");
+    // cpu_init first: this may run before the compiler's own start-up code has asked.
+    static const bool avx2 = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports ("avx2") != 0;
+    }();
     return path == SimdPath::sse2 || avx2;
 }
 

@@ -108,8 +108,9 @@ public:
     const WavetableSineRotaryOsc& getSineOsc() const { return sineOsc; }
     bool isOn() const { return onBypass; }
 
-    // The instruction set the block loop runs on; every path gives the same bits. Returns
-    // false, and keeps the present path, when this processor cannot run the one asked for.
+    // The instruction set the block loop runs on; every path gives the same bits. Set it
+    // between blocks, never during one. Returns false, and keeps the present path, when
+    // this processor cannot run the one asked for.
     SimdPath getSimdPath() const { return simdPath; }
     bool setSimdPath (SimdPath path);
 

@@ -5,11 +5,12 @@
 #include "dsp/Whirlane.h"
 
 // The engine for one channel (Lanes = double) or two (LanePair), run over chunks of frames
-// in stages: rotor and modulation, pan, band split, the bands' Doppler delays, the bands'
-// phase shifters, mix. The two bands run side by side in Bands (dsp/BandLanes.h): LanePair
-// for one channel; for two, LaneQuad, or WideLaneQuad where the caller is compiled for AVX2. Each stage is a short loop whose memory stays in registers; one long
-// loop with all of it could not overlap consecutive frames, as one frame's chain of
-// dependent operations is long. Each value is computed by the same operations, in the
+// in stages: rotors beside the band split, distance, modulation, pan, the bands' Doppler
+// delays and phase shifters, mix. The two bands run side by side in Bands
+// (dsp/BandLanes.h): LanePair for one channel; for two, LaneQuad, or WideLaneQuad where the
+// caller is compiled for AVX2. Each stage is a short loop whose memory stays in registers;
+// one long loop with all of it could not overlap consecutive frames, as one frame's chain
+// of dependent operations is long. Each value is computed by the same operations, in the
 // same order, as frame by frame.
 //
 // Channels hands the path its input and takes its output: Lanes, alwaysPanned, read (i)
