@@ -206,9 +206,18 @@ void Hosted (benchmark::State& state, juce::String bundle, HostedSetting setting
         state.SkipWithError ("layout refused");
         return;
     }
-    for (auto* parameter : plugin->getParameters())
-        if (setting.stereoMotion && parameter->getName (64) == "stereoOn")
-            parameter->setValueNotifyingHost (1.0f);
+    if (setting.stereoMotion)
+    {
+        auto& parameters = plugin->getParameters();
+        const auto found = std::find_if (parameters.begin(), parameters.end(),
+                                         [] (auto* parameter) { return parameter->getName (64) == "stereoOn"; });
+        if (found == parameters.end())
+        {
+            state.SkipWithError ("no stereoOn parameter");
+            return;
+        }
+        (*found)->setValueNotifyingHost (1.0f);
+    }
 
     plugin->prepareToPlay (rate, setting.blockLength);
     BlockFeed feed (rate, setting.blockLength);
@@ -261,7 +270,8 @@ int main (int argc, char** argv)
         if (SimdDispatch::isSupported (simd))
             registerEngineCases (simd);
 
-    registerHostedCases ("built", WHIRLANE_VST3_BUNDLE, std::string ("path:") + SimdDispatch::name (SimdDispatch::defaultPath()));
+    const std::string builtPath = SimdDispatch::name (SimdDispatch::defaultPath());
+    registerHostedCases ("built", WHIRLANE_VST3_BUNDLE, "path:" + builtPath);
     if (const char* baseline = std::getenv ("WHIRLANE_BENCH_BASELINE_BUNDLE"))
         registerHostedCases ("baseline", baseline, "baseline");
 
