@@ -7,9 +7,9 @@
 // the horn band's. Each operation is the IEEE double operation on each lane, so every lane
 // holds exactly the bits its band computes alone.
 //
-// One channel gives two band lanes (LanePair: drum, horn). Two channels give four, in one of two forms
-// with the same operations: LaneQuad, two SSE2 pairs, for any x86-64 processor; and
-// WideLaneQuad, one 256-bit vector, which only code compiled for AVX2 may use.
+// One channel gives two band lanes (LanePair: drum, horn). Two channels give four, in one
+// of two forms with the same operations: LaneQuad, two SSE2 pairs, for any x86-64
+// processor; and WideLaneQuad, one 256-bit vector, which only code compiled for AVX2 may use.
 
 // Four lanes as two SSE2 pairs.
 class LaneQuad
