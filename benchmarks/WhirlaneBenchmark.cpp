@@ -1,14 +1,25 @@
-// Cost of the engine per frame: the module's stereo and mono process at the common rates and
-// block lengths, and the silence that follows a signal (where filter memories decay into
-// denormals unless the processor's flush-to-zero is on).
+// Cost per frame: the engine's stereo and mono process at the common rates and block
+// lengths on each instruction-set path this processor runs (the path is in the case name),
+// the silence that follows a signal (where filter memories decay into denormals unless the
+// processor's flush-to-zero is on), and the built VST3 bundle as a host runs it.
+//
+// The hosted cases load the bundle this tree builds ("built"), and, when
+// WHIRLANE_BENCH_BASELINE_BUNDLE names another bundle, that one too ("baseline"), so that
+// interleaved repetitions compare two builds in one run. A hosted plug-in picks its own
+// path (WHIRLANE_SIMD=sse2|avx2 forces it); the label shows which one the built bundle runs.
+//
+// Every case counts frames as items: nanoseconds per frame = 1e9 / items_per_second.
 //
 // Run through scripts/bench.sh, which builds in Release and pins the run to one core.
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <juce_audio_basics/juce_audio_basics.h>
+#include <juce_audio_processors/juce_audio_processors.h>
 
 #include "tests/support/WhirlaneTestSupport.h"
 
@@ -35,13 +46,22 @@ public:
 
     void process (Whirlane& module, Path path)
     {
+        next();
+        run (module, path);
+    }
+
+    // The next block of the signal into the work buffers.
+    void next()
+    {
         if (position + (size_t) length > left.size())
             position = 0;
         std::copy_n (left.begin() + (long) position, length, workLeft.begin());
         std::copy_n (right.begin() + (long) position, length, workRight.begin());
         position += (size_t) length;
-        run (module, path);
     }
+
+    float* leftBlock() { return workLeft.data(); }
+    float* rightBlock() { return workRight.data(); }
 
     void processSilence (Whirlane& module, Path path)
     {
@@ -70,6 +90,7 @@ private:
 // Nanoseconds per frame and audio seconds processed per CPU second.
 void reportPerFrame (benchmark::State& state, float rate, int blockLength)
 {
+    state.SetItemsProcessed ((int64_t) state.iterations() * blockLength);
     // Shown with a unit prefix: "frame_time=25.1ns". x_realtime shows as "/s" (audio seconds per second).
     state.counters["frame_time"] = benchmark::Counter (blockLength, benchmark::Counter::kIsIterationInvariantRate
                                                                         | benchmark::Counter::kInvert);
@@ -78,13 +99,14 @@ void reportPerFrame (benchmark::State& state, float rate, int blockLength)
 }
 
 // Arguments: sample rate, block length, stereo rotor motion on.
-void runSignal (benchmark::State& state, Path path)
+void runSignal (benchmark::State& state, Path path, SimdPath simd)
 {
     const auto rate = (float) state.range (0);
     const auto blockLength = (int) state.range (1);
     juce::ScopedNoDenormals noDenormals;
 
     Whirlane module;
+    module.setSimdPath (simd);
     prepareModule (module, rate, { { Whirlane::stereoOnIndex, (float) state.range (2) } }, blockLength);
     BlockFeed feed (rate, blockLength);
 
@@ -93,9 +115,6 @@ void runSignal (benchmark::State& state, Path path)
 
     reportPerFrame (state, rate, blockLength);
 }
-
-void Stereo (benchmark::State& state) { runSignal (state, Path::stereo); }
-void Mono (benchmark::State& state) { runSignal (state, Path::mono); }
 
 // Two seconds of signal, then twelve of silence before the timing starts, so the filter
 // and delay memories hold only what decays from the signal (the slowest, the 10 Hz DC
@@ -136,13 +155,130 @@ void signalArguments (benchmark::internal::Benchmark* b, bool withStereoMotion)
                 b->Args ({ rate, block, 1 });
         }
 }
+
+// The built bundle through JUCE's VST3 hosting, as a DAW runs it at 48 kHz.
+struct HostedSetting
+{
+    const char* name;
+    int channels;
+    int blockLength;
+    bool stereoMotion;
+};
+
+constexpr HostedSetting hostedSettings[] = {
+    { "stereo/block:512", 2, 512, false },
+    { "stereo-motion/block:512", 2, 512, true },
+    { "mono/block:512", 1, 512, false },
+    { "stereo/block:32", 2, 32, false },
+};
+
+std::unique_ptr<juce::AudioPluginInstance> loadBundle (const juce::String& bundle, int blockLength,
+                                                       juce::String& error)
+{
+    juce::VST3PluginFormat format;
+    juce::OwnedArray<juce::PluginDescription> found;
+    format.findAllTypesForFile (found, bundle);
+    if (found.isEmpty())
+    {
+        error = "no plug-in in " + bundle;
+        return nullptr;
+    }
+    return format.createInstanceFromDescription (*found.getFirst(), 48000.0, blockLength, error);
+}
+
+void Hosted (benchmark::State& state, juce::String bundle, HostedSetting setting)
+{
+    constexpr float rate = 48000.0f;
+    juce::String error;
+    auto plugin = loadBundle (bundle, setting.blockLength, error);
+    if (plugin == nullptr)
+    {
+        state.SkipWithError (error.toRawUTF8());
+        return;
+    }
+
+    const auto layout = setting.channels == 1 ? juce::AudioChannelSet::mono() : juce::AudioChannelSet::stereo();
+    juce::AudioProcessor::BusesLayout buses;
+    buses.inputBuses.add (layout);
+    buses.outputBuses.add (layout);
+    if (! plugin->setBusesLayout (buses))
+    {
+        state.SkipWithError ("layout refused");
+        return;
+    }
+    if (setting.stereoMotion)
+    {
+        auto& parameters = plugin->getParameters();
+        const auto found = std::find_if (parameters.begin(), parameters.end(),
+                                         [] (auto* parameter) { return parameter->getName (64) == "stereoOn"; });
+        if (found == parameters.end())
+        {
+            state.SkipWithError ("no stereoOn parameter");
+            return;
+        }
+        (*found)->setValueNotifyingHost (1.0f);
+    }
+
+    plugin->prepareToPlay (rate, setting.blockLength);
+    BlockFeed feed (rate, setting.blockLength);
+    float* channels[] = { feed.leftBlock(), feed.rightBlock() };
+    juce::AudioBuffer<float> buffer (channels, setting.channels, setting.blockLength);
+    juce::MidiBuffer midi;
+
+    for (auto _ : state)
+    {
+        feed.next();
+        plugin->processBlock (buffer, midi);
+        benchmark::ClobberMemory();
+    }
+    plugin->releaseResources();
+
+    reportPerFrame (state, rate, setting.blockLength);
+}
+
+void registerEngineCases (SimdPath simd)
+{
+    const std::string path = SimdDispatch::name (simd);
+    benchmark::RegisterBenchmark (("Stereo/" + path).c_str(), runSignal, Path::stereo, simd)
+        ->Apply ([] (auto* b) { signalArguments (b, true); });
+    benchmark::RegisterBenchmark (("Mono/" + path).c_str(), runSignal, Path::mono, simd)
+        ->Apply ([] (auto* b) { signalArguments (b, false); });
+}
+
+void registerHostedCases (const char* build, const juce::String& bundle, const std::string& label)
+{
+    for (const auto& setting : hostedSettings)
+        benchmark::RegisterBenchmark ((std::string ("Hosted/") + build + "/" + setting.name).c_str(),
+                                      [bundle, setting, label] (benchmark::State& state) {
+                                          state.SetLabel (label);
+                                          Hosted (state, bundle, setting);
+                                      });
+}
 } // namespace
 
-BENCHMARK (Stereo)->Apply ([] (auto* b) { signalArguments (b, true); });
-BENCHMARK (Mono)->Apply ([] (auto* b) { signalArguments (b, false); });
 BENCHMARK (SilenceAfterSignal)
     ->ArgNames ({ "rate", "block", "ftz" })
     ->Args ({ 48000, 512, 1 })
     ->Args ({ 48000, 512, 0 });
 
-BENCHMARK_MAIN();
+int main (int argc, char** argv)
+{
+    // VST3 hosting needs JUCE's message manager.
+    juce::ScopedJuceInitialiser_GUI juce;
+
+    for (const auto simd : { SimdPath::sse2, SimdPath::avx2 })
+        if (SimdDispatch::isSupported (simd))
+            registerEngineCases (simd);
+
+    const std::string builtPath = SimdDispatch::name (SimdDispatch::defaultPath());
+    registerHostedCases ("built", WHIRLANE_VST3_BUNDLE, "path:" + builtPath);
+    if (const char* baseline = std::getenv ("WHIRLANE_BENCH_BASELINE_BUNDLE"))
+        registerHostedCases ("baseline", baseline, "baseline");
+
+    benchmark::Initialize (&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments (argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

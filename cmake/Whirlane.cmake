@@ -20,6 +20,7 @@ set(WHIRLANE_DSP_SOURCES
     ${CMAKE_SOURCE_DIR}/dsp/BypassFade.cpp
     ${CMAKE_SOURCE_DIR}/dsp/WhirlaneMapping.cpp
     ${CMAKE_SOURCE_DIR}/dsp/WhirlaneParameters.cpp
+    ${CMAKE_SOURCE_DIR}/dsp/SimdPath.cpp
     ${CMAKE_SOURCE_DIR}/dsp/Whirlane.cpp)
 
 set(WHIRLANE_PROCESSOR_SOURCES

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dsp/LanePair.h"
+#include "dsp/BandLanes.h"
 
 // First-order allpass whose coefficient arrives with every sample: H(z) = (a - z^-1) / (1 - a z^-1).
 class ModulatingAllpassFilter
@@ -54,11 +54,34 @@ public:
     template <typename Lanes>
     void storeKernel (const Kernel<Lanes>& k)
     {
-        toChannels (k.x1, x1Left, x1Right);
-        toChannels (k.y1, y1Left, y1Right);
+        storeState (k.x1, k.y1);
+    }
+
+    // The drum and horn bands' sections of one stage side by side in band lanes
+    // (dsp/BandLanes.h): both take the same coefficient.
+    template <typename Lanes, typename Bands>
+    static Kernel<Bands> bandKernel (const ModulatingAllpassFilter& low, const ModulatingAllpassFilter& high)
+    {
+        const auto l = low.kernel<Lanes>();
+        const auto h = high.kernel<Lanes>();
+        return { Bands (l.x1, h.x1), Bands (l.y1, h.y1) };
+    }
+
+    template <typename Bands>
+    static void storeBandKernel (const Kernel<Bands>& k, ModulatingAllpassFilter& low, ModulatingAllpassFilter& high)
+    {
+        low.storeState (lowBand (k.x1), lowBand (k.y1));
+        high.storeState (highBand (k.x1), highBand (k.y1));
     }
 
 private:
+    template <typename Lanes>
+    void storeState (Lanes x1, Lanes y1)
+    {
+        toChannels (x1, x1Left, x1Right);
+        toChannels (y1, y1Left, y1Right);
+    }
+
     double x1Left = 0.0;
     double x1Right = 0.0;
     double y1Left = 0.0;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "dsp/DspBase.h"
-#include "dsp/LanePair.h"
+#include "dsp/BandLanes.h"
 #include "dsp/LinearRamp.h"
 
 // Two-channel delay whose read point follows a per-sample modulation value: base delay plus
@@ -81,8 +83,59 @@ public:
         Lanes read (float mod) const
         {
             const Tap t = tap (mod);
-            return Lanes (t.frac) * loadLanes<Lanes> (frames + 2 * t.j)
-                   + Lanes (1.0 - t.frac) * loadLanes<Lanes> (frames + 2 * t.i);
+            return Lanes (t.frac) * load (t.j) + Lanes (1.0 - t.frac) * load (t.i);
+        }
+
+        // Where a frame reads: the frames either side of its read point and the fraction
+        // of the way between them.
+        struct Tap
+        {
+            int i, j;
+            double frac;
+        };
+
+        // The taps of up to maxFrames frames, each list in its own array so that a loop
+        // over the frames runs several per instruction.
+        template <int maxFrames>
+        struct Taps
+        {
+            int i[maxFrames], j[maxFrames];
+            double frac[maxFrames];
+
+            Tap operator[] (int k) const { return { i[k], j[k], frac[k] }; }
+        };
+
+        // The taps of the next n frames, each advancing the glides as process does.
+        template <int maxFrames>
+        void readTaps (const float* mod, Taps<maxFrames>& taps, int n)
+        {
+            float positions[maxFrames];
+            readPositions (mod, positions, n);
+            if (tapsInside (positions, taps, n))
+                return;
+            for (int k = 0; k < n; ++k)
+            {
+                const Tap t = tapAt (positions[k]);
+                taps.i[k] = t.i;
+                taps.j[k] = t.j;
+                taps.frac[k] = t.frac;
+            }
+        }
+
+        // The drum and horn lines side by side in band lanes (dsp/BandLanes.h), each at its
+        // tap from readTaps: each line writes its band's lanes and reads at its own point,
+        // as process does.
+        template <typename Bands>
+        static Bands processBands (Kernel& low, Kernel& high, Bands x, Tap l, Tap h)
+        {
+            low.write (lowBand (x));
+            high.write (highBand (x));
+            const Bands frac (Lanes (l.frac), Lanes (h.frac));
+            const Bands y = frac * Bands (low.load (l.j), high.load (h.j))
+                            + (Bands (1.0) - frac) * Bands (low.load (l.i), high.load (h.i));
+            low.advanceWrite();
+            high.advanceWrite();
+            return y;
         }
 
         double readChannel (int channel, float mod) const
@@ -98,16 +151,80 @@ public:
         }
 
     private:
-        struct Tap
+        Lanes load (int frame) const { return loadLanes<Lanes> (frames + 2 * frame); }
+
+        // The read points of the next n frames before they wrap. While both glides rest, as
+        // they do but for a moment after a change, the loop holds no glide step.
+        void readPositions (const float* mod, float* positions, int n)
         {
-            int i, j;
-            double frac;
-        };
+            if (delay.count >= delay.length && sweep.count >= sweep.length)
+            {
+                const float sweepNow = sweep.current, delayNow = delay.current;
+                for (int i = 0; i < n; ++i)
+                    positions[i] = position (sweepNow, delayNow, mod[i], writeIndexAfter (i));
+            }
+            else
+            {
+                for (int i = 0; i < n; ++i)
+                {
+                    advanceGlides();
+                    positions[i] = position (sweep.current, delay.current, mod[i], writeIndexAfter (i));
+                }
+            }
+        }
+
+        // tapAt for every frame, without a branch, as long as every read point lies at most
+        // one buffer behind the write point, as it does in use; false when one does not.
+        // A position is never -0 (its last operation adds a write index, +0 or more), so the
+        // sign bit tells a position that wraps, and the bits of a float from +0 up compare as
+        // their values do: one unsigned comparison tells a point inside the buffer.
+        template <int maxFrames>
+        bool tapsInside (const float* positions, Taps<maxFrames>& taps, int n) const
+        {
+            const float bufferEnd = (float) length;
+            const uint32_t endBits = floatBits (bufferEnd);
+            uint32_t outside = 0;
+            for (int k = 0; k < n; ++k)
+            {
+                const float p = positions[k];
+                const float wrapped = p + (float) (int) (floatBits (p) >> 31) * bufferEnd;
+                outside |= (uint32_t) (floatBits (wrapped) >= endBits);
+                const int i = (int) wrapped;
+                taps.i[k] = i;
+                taps.j[k] = i + 1 < length ? i + 1 : 0;
+                taps.frac[k] = (double) (wrapped - (float) i);
+            }
+            return outside == 0;
+        }
+
+        static uint32_t floatBits (float x)
+        {
+            uint32_t bits;
+            std::memcpy (&bits, &x, sizeof (bits));
+            return bits;
+        }
 
         Tap tap (float mod) const
         {
+            return tapAt (position (sweep.current, delay.current, mod, writeIndex));
+        }
+
+        // The write point i frames on, for i short of the buffer's length.
+        int writeIndexAfter (int i) const
+        {
+            const int index = writeIndex + i;
+            return index >= length ? index - length : index;
+        }
+
+        // The read point before it wraps to the buffer.
+        float position (float sweepNow, float delayNow, float mod, int index) const
+        {
+            return (sweepNow * mod + delayNow) * (-0.001f) * sampleRate + (float) index;
+        }
+
+        Tap tapAt (float p) const
+        {
             const float bufferEnd = (float) length;
-            float p = (sweep.current * mod + delay.current) * (-0.001f) * sampleRate + (float) writeIndex;
             if (p < 0.0f)
                 p += bufferEnd;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstring>
+
 #include "dsp/OscBaseClass.h"
 
 // A rotor oscillator reading a 1024-point table of a raised sinusoid (values 0 to 1) with
@@ -30,7 +32,17 @@ public:
         LinearRamp<float, false> glide;
         float glideLengthInverse, readPosition;
 
-        float next()
+        // Where the table is read: the entries either side and the fraction between them.
+        struct Point
+        {
+            int i, j;
+            float frac;
+        };
+
+        float next() { return valueAt (step()); }
+
+        // This frame's read point; moves on to the next.
+        Point step()
         {
             if (! (increment == glide.target))
             {
@@ -49,8 +61,31 @@ public:
                 following -= (float) tableSize;
             readPosition = following;
 
-            return (1.0f - frac) * table[i] + frac * table[j];
+            return { i, j, frac };
         }
+
+        float valueAt (Point point) const { return (1.0f - point.frac) * table[point.i] + point.frac * table[point.j]; }
+
+        // Whether the two oscillators move alike, bit for bit, so that one's read points are
+        // the other's (the engine's rotors do, differing only in their tables).
+        bool movesWith (const Kernel& other) const
+        {
+            return sameBits (increment, other.increment) && sameBits (glide.target, other.glide.target)
+                   && sameBits (glide.current, other.glide.current) && sameBits (glide.step, other.glide.step)
+                   && glide.count == other.glide.count && glide.length == other.glide.length
+                   && sameBits (glideLengthInverse, other.glideLengthInverse)
+                   && sameBits (readPosition, other.readPosition);
+        }
+
+        // Takes on the other's motion, as if it had stepped alongside.
+        void keepPaceWith (const Kernel& other)
+        {
+            glide = other.glide;
+            readPosition = other.readPosition;
+        }
+
+    private:
+        static bool sameBits (float a, float b) { return std::memcmp (&a, &b, sizeof (float)) == 0; }
     };
 
     Kernel kernel() const

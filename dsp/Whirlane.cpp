@@ -24,11 +24,13 @@ bool isFiniteBlock (const float* samples, int numSamples)
 // The channel adaptors are local to this file: a path instantiated for them is too, and the
 // compiler then inlines it whole into the block entries.
 
-// Both channels run in the two lanes of LanePair; the stereo gains go without the rotor's
-// stereo motion unless it is on.
+// Both channels run in the two lanes of LanePair, their two bands in the four of a Quad;
+// the stereo gains go without the rotor's stereo motion unless it is on.
 struct StereoChannels
 {
     using Lanes = LanePair;
+    template <typename Quad>
+    using Bands = Quad;
     static constexpr bool alwaysPanned = false;
 
     float* left;
@@ -42,10 +44,13 @@ struct StereoChannels
     }
 };
 
-// The mono path is the stereo left channel with the rotor's stereo motion always on.
+// The mono path is the stereo left channel with the rotor's stereo motion always on; its
+// two bands share a LanePair.
 struct MonoChannels
 {
     using Lanes = double;
+    template <typename Quad>
+    using Bands = LanePair;
     static constexpr bool alwaysPanned = true;
 
     float* buffer;
@@ -53,6 +58,32 @@ struct MonoChannels
     double read (int i) const { return (double) buffer[i]; }
     void write (int i, double out) const { buffer[i] = (float) out; }
 };
+
+// The block loop, whole in one function per instruction set: flatten inlines every callee,
+// so the AVX2 form's code stays inside it and nothing compiled for AVX2 is shared with the
+// baseline form. Neither enables FMA, so each operation rounds as on any x86-64 processor.
+template <typename Channels>
+__attribute__ ((flatten)) void runBaseline (Whirlane& w, Channels channels, int numSamples)
+{
+    using Lanes = typename Channels::Lanes;
+    WhirlaneSignalPath<Lanes, typename Channels::template Bands<LaneQuad>>::run (w, channels, numSamples);
+}
+
+template <typename Channels>
+__attribute__ ((flatten, target ("avx2"))) void runAvx2 (Whirlane& w, Channels channels, int numSamples)
+{
+    using Lanes = typename Channels::Lanes;
+    WhirlaneSignalPath<Lanes, typename Channels::template Bands<WideLaneQuad>>::run (w, channels, numSamples);
+}
+
+template <typename Channels>
+void runPath (SimdPath path, Whirlane& w, Channels channels, int numSamples)
+{
+    if (path == SimdPath::avx2)
+        runAvx2 (w, channels, numSamples);
+    else
+        runBaseline (w, channels, numSamples);
+}
 } // namespace
 
 Whirlane::Whirlane()
@@ -385,12 +416,20 @@ Whirlane::PanGains Whirlane::panGains (float sv) const
 void Whirlane::processWhirlane (float* left, float* right, int numSamples)
 {
     if (numSamples >= 1)
-        WhirlaneSignalPath<LanePair>::run (*this, StereoChannels { left, right }, numSamples);
+        runPath (simdPath, *this, StereoChannels { left, right }, numSamples);
 }
 
 void Whirlane::processWhirlane (float* buffer, int numSamples)
 {
     if (numSamples >= 1)
-        WhirlaneSignalPath<double>::run (*this, MonoChannels { buffer }, numSamples);
+        runPath (simdPath, *this, MonoChannels { buffer }, numSamples);
+}
+
+bool Whirlane::setSimdPath (SimdPath path)
+{
+    if (! SimdDispatch::isSupported (path))
+        return false;
+    simdPath = path;
+    return true;
 }
 

@@ -7,13 +7,14 @@
 #include "dsp/ModulatingAllpassFilter.h"
 #include "dsp/ModulatingDelayLine.h"
 #include "dsp/ModuleModel.h"
+#include "dsp/SimdPath.h"
 #include "dsp/OnePole.h"
 #include "dsp/SmoothVolume.h"
 #include "dsp/WavetableCosRotaryOsc.h"
 #include "dsp/WavetableSineRotaryOsc.h"
 #include "dsp/WhirlaneMapping.h"
 
-template <typename Lanes>
+template <typename Lanes, typename Bands>
 class WhirlaneSignalPath;
 
 // The rotary loudspeaker: a crossover into drum and horn bands, each with a rotor-driven
@@ -103,6 +104,12 @@ public:
     const WavetableSineRotaryOsc& getSineOsc() const { return sineOsc; }
     bool isOn() const { return onBypass; }
 
+    // The instruction set the block loop runs on; every path gives the same bits. Set it
+    // between blocks, never during one. Returns false, and keeps the present path, when
+    // this processor cannot run the one asked for.
+    SimdPath getSimdPath() const { return simdPath; }
+    bool setSimdPath (SimdPath path);
+
     // The two stereo gains for a sine-rotor value at the present width and direction.
     struct PanGains
     {
@@ -114,7 +121,7 @@ private:
     void arrangeStereo();
     bool recoverFromNonFinite (float* left, float* right, int numSamples);
 
-    template <typename Lanes>
+    template <typename Lanes, typename Bands>
     friend class WhirlaneSignalPath;
 
     WavetableCosRotaryOsc cosOsc;
@@ -145,6 +152,7 @@ private:
     bool stereoAnnounced = true;
     float width = 0.0f;
     BypassFade fade;
+    SimdPath simdPath = SimdDispatch::defaultPath();
 
     std::atomic<bool> arrangementNoticePending { false };
 };

@@ -5,10 +5,12 @@
 #include "dsp/Whirlane.h"
 
 // The engine for one channel (Lanes = double) or two (LanePair), run over chunks of frames
-// in stages: rotor and modulation, pan, band split, each band's Doppler delay, each band's
-// phase shifters, mix. Each stage is a short loop whose memory stays in registers; one long
-// loop with all of it could not overlap consecutive frames, as one frame's chain of
-// dependent operations is long. Each value is computed by the same operations, in the
+// in stages: rotors beside the band split, distance, modulation, pan, the bands' Doppler
+// delays and phase shifters, mix. The two bands run side by side in Bands
+// (dsp/BandLanes.h): LanePair for one channel; for two, LaneQuad, or WideLaneQuad where the
+// caller is compiled for AVX2. Each stage is a short loop whose memory stays in registers;
+// one long loop with all of it could not overlap consecutive frames, as one frame's chain
+// of dependent operations is long. Each value is computed by the same operations, in the
 // same order, as frame by frame.
 //
 // Channels hands the path its input and takes its output: Lanes, alwaysPanned, read (i)
@@ -16,7 +18,7 @@
 //
 // Every element's coefficients and memory are copied into a kernel here and written back
 // after the block: through the members, every output store might have overwritten them.
-template <typename Lanes>
+template <typename Lanes, typename Bands>
 class WhirlaneSignalPath
 {
 public:
@@ -34,11 +36,14 @@ public:
     // What one stage hands to the next for each frame of a chunk.
     struct Chunk
     {
-        float sv[chunkLength];
+        float cv[chunkLength], sv[chunkLength];
+        float distance[chunkLength];
         float lowMod[chunkLength], highMod[chunkLength];
-        Lanes phaseCoeff[4][chunkLength];
-        Lanes am[chunkLength], direct[chunkLength], crossed[chunkLength];
-        Lanes dry[chunkLength], low[chunkLength], high[chunkLength];
+        double phaseCoeff[4][chunkLength];
+        double am[chunkLength];
+        Lanes direct[chunkLength], crossed[chunkLength];
+        Lanes dry[chunkLength];
+        Bands bands[chunkLength];
     };
 
     WhirlaneSignalPath (const Whirlane& w, bool alwaysPanned)
@@ -52,8 +57,7 @@ public:
           sine (w.sineOsc.kernel()),
           smoothed (w.distanceSmoothed),
           dcIn (w.inputDcBlock.kernel<Lanes>()),
-          lowBand (w.lowSplit.kernel<Lanes>()),
-          highBand (w.highSplit.kernel<Lanes>()),
+          crossover (BiquadFilter::bandKernel<Lanes, Bands> (w.lowSplit, w.highSplit)),
           lowLine (w.lowDelay.kernel<Lanes>()),
           highLine (w.highDelay.kernel<Lanes>()),
           dcOut (w.outputDcBlock.kernel<Lanes>()),
@@ -63,8 +67,8 @@ public:
     {
         std::copy (w.allpassDepth, w.allpassDepth + 4, depths);
         std::copy (w.allpassOffset, w.allpassOffset + 4, offsets);
-        for (int k = 0; k < 8; ++k)
-            phase[k] = w.allpass[k].kernel<Lanes>();
+        for (int k = 0; k < 4; ++k)
+            phase[k] = ModulatingAllpassFilter::bandKernel<Lanes, Bands> (w.allpass[k], w.allpass[k + 4]);
     }
 
 private:
@@ -74,12 +78,11 @@ private:
         w.sineOsc.storeKernel (sine);
         w.distanceSmoothed = smoothed;
         w.inputDcBlock.storeKernel (dcIn);
-        w.lowSplit.storeKernel (lowBand);
-        w.highSplit.storeKernel (highBand);
+        BiquadFilter::storeBandKernel (crossover, w.lowSplit, w.highSplit);
         w.lowDelay.storeKernel (lowLine);
         w.highDelay.storeKernel (highLine);
-        for (int k = 0; k < 8; ++k)
-            w.allpass[k].storeKernel (phase[k]);
+        for (int k = 0; k < 4; ++k)
+            ModulatingAllpassFilter::storeBandKernel (phase[k], w.allpass[k], w.allpass[k + 4]);
         w.outputDcBlock.storeKernel (dcOut);
         w.wetVolume.storeKernel (wet);
         w.dryVolume.storeKernel (dry);
@@ -93,14 +96,12 @@ private:
         for (int start = 0; start < numSamples; start += chunkLength)
         {
             const int n = std::min (chunkLength, numSamples - start);
-            turnRotor (chunk, n);
+            turnRotorsAndSplitBands (chunk, channels, start, n);
+            smoothDistance (chunk, n);
+            modulate (chunk, n);
             if (panned)
                 pan (chunk, n);
-            splitBands (chunk, channels, start, n);
-            delay (lowLine, chunk.low, chunk.lowMod, n);
-            delay (highLine, chunk.high, chunk.highMod, n);
-            shiftPhase (phase, chunk.low, chunk.phaseCoeff, n);
-            shiftPhase (phase + 4, chunk.high, chunk.phaseCoeff, n);
+            delayAndShiftPhase (chunk, n);
             mix (chunk, channels, start, n);
         }
     }
@@ -119,31 +120,93 @@ private:
         crossed = gains.right();
     }
 
-    // Rotor positions, the amplitude modulation and the modulation of the delays and phase
-    // shifters. Each stage works on local copies of the state it carries from frame to
-    // frame, so that the compiler keeps it in registers.
-    void turnRotor (Chunk& c, int n)
+    // The rotor positions, and the bands from the crossover. The two are independent, and
+    // so are their chains of dependent operations from frame to frame, which the processor
+    // overlaps in one loop. Each stage works on local copies of the state it carries from
+    // frame to frame, so that the compiler keeps it in registers.
+    template <typename Channels>
+    void turnRotorsAndSplitBands (Chunk& c, Channels channels, int start, int n)
+    {
+        if (cosine.movesWith (sine))
+            turnRotorsAndSplitBands<true> (c, channels, start, n);
+        else
+            turnRotorsAndSplitBands<false> (c, channels, start, n);
+    }
+
+    // The rotors, moving alike, share their read points: one steps, both read.
+    template <bool alike, typename Channels>
+    void turnRotorsAndSplitBands (Chunk& c, Channels channels, int start, int n)
     {
         auto cos = cosine, sin = sine;
-        float s = smoothed;
+        auto dc = dcIn;
+        auto split = crossover;
         for (int i = 0; i < n; ++i)
         {
-            const float cv = cos.next();
-            c.sv[i] = sin.next();
+            if constexpr (alike)
+            {
+                const auto point = cos.step();
+                c.cv[i] = cos.valueAt (point);
+                c.sv[i] = sin.valueAt (point);
+            }
+            else
+            {
+                c.cv[i] = cos.next();
+                c.sv[i] = sin.next();
+            }
 
-            s = (s - target) * smoothing + target;
-            const double m = s;
+            const Lanes in = channels.read (start + i);
+            c.dry[i] = in;
+            const Lanes x = dc.highPass (in);
+            c.bands[i] = split.tick (Bands (x, x));
+        }
+        if constexpr (alike)
+            sin.keepPaceWith (cos);
+        cosine = cos;
+        sine = sin;
+        dcIn = dc;
+        crossover = split;
+    }
+
+    // The distance glides to its target; a value the glide leaves as it is stays for the
+    // whole chunk, which spares the chain of three dependent operations per frame.
+    void smoothDistance (Chunk& c, int n)
+    {
+        const float t = target, k = smoothing;
+        float s = smoothed;
+        const auto step = [t, k] (float value) { return (value - t) * k + t; };
+        if (step (s) == s)
+        {
+            std::fill (c.distance, c.distance + n, s);
+            return;
+        }
+        for (int i = 0; i < n; ++i)
+        {
+            s = step (s);
+            c.distance[i] = s;
+        }
+        smoothed = s;
+    }
+
+    // The amplitude modulation and the modulation of the delays and phase shifters.
+    // Independent from frame to frame, so the compiler runs several frames per instruction.
+    void modulate (Chunk& c, int n) const
+    {
+        float depth[4], offset[4];
+        std::copy (depths, depths + 4, depth);
+        std::copy (offsets, offsets + 4, offset);
+        const bool crossed = shifted;
+        for (int i = 0; i < n; ++i)
+        {
+            const float cv = c.cv[i];
+            const double m = c.distance[i];
             c.am[i] = ((1.0 - m) + ((double) cv * m - 1.0)) + 1.0;
 
             const float r = 1.0f - cv;
             for (int k = 0; k < 4; ++k)
-                c.phaseCoeff[k][i] = (double) (depths[k] * r + offsets[k]);
-            c.lowMod[i] = shifted ? 1.0f - r : r;
+                c.phaseCoeff[k][i] = (double) (depth[k] * r + offset[k]);
+            c.lowMod[i] = crossed ? 1.0f - r : r;
             c.highMod[i] = r;
         }
-        cosine = cos;
-        sine = sin;
-        smoothed = s;
     }
 
     // The stereo gains from the sine rotor; without stereo motion they stay at one.
@@ -153,51 +216,32 @@ private:
             setBandGains (panned ? panLaw.gains (c.sv[i]) : LanePair (1.0), c.direct[i], c.crossed[i]);
     }
 
-    template <typename Channels>
-    void splitBands (Chunk& c, Channels channels, int start, int n)
+    // The bands' Doppler delays, then their four phase shifters (both bands share each
+    // stage's coefficient), in place. The delays carry nothing from frame to frame, so their
+    // work fits in the time the shifters' chains of dependent operations leave free.
+    void delayAndShiftPhase (Chunk& c, int n)
     {
-        auto dc = dcIn;
-        auto lowFilter = lowBand, highFilter = highBand;
+        using Line = ModulatingDelayLine::Kernel<Lanes>;
+        auto low = lowLine, high = highLine;
+        typename Line::template Taps<chunkLength> lowTaps, highTaps;
+        low.readTaps (c.lowMod, lowTaps, n);
+        high.readTaps (c.highMod, highTaps, n);
+
+        auto s0 = phase[0], s1 = phase[1], s2 = phase[2], s3 = phase[3];
         for (int i = 0; i < n; ++i)
         {
-            const Lanes in = channels.read (start + i);
-            c.dry[i] = in;
-            const Lanes x = dc.highPass (in);
-            c.low[i] = lowFilter.tick (x);
-            c.high[i] = highFilter.tick (x);
+            Bands x = Line::processBands (low, high, c.bands[i], lowTaps[i], highTaps[i]);
+            x = s0.tick (x, Bands (c.phaseCoeff[0][i]));
+            x = s1.tick (x, Bands (c.phaseCoeff[1][i]));
+            x = s2.tick (x, Bands (c.phaseCoeff[2][i]));
+            c.bands[i] = s3.tick (x, Bands (c.phaseCoeff[3][i]));
         }
-        dcIn = dc;
-        lowBand = lowFilter;
-        highBand = highFilter;
-    }
-
-    // The Doppler delay of one band, in place.
-    static void delay (ModulatingDelayLine::Kernel<Lanes>& line, Lanes* band, const float* mod, int n)
-    {
-        auto k = line;
-        for (int i = 0; i < n; ++i)
-            band[i] = k.process (band[i], mod[i]);
-        line = k;
-    }
-
-    // Four phase shifters on one band, in place. One band per loop keeps the loop short
-    // enough for consecutive frames to overlap, and its eight memories in registers.
-    static void shiftPhase (ModulatingAllpassFilter::Kernel<Lanes>* stages, Lanes* band,
-                            const Lanes (&coefficients)[4][chunkLength], int n)
-    {
-        auto s0 = stages[0], s1 = stages[1], s2 = stages[2], s3 = stages[3];
-        for (int i = 0; i < n; ++i)
-        {
-            Lanes x = band[i];
-            x = s0.tick (x, coefficients[0][i]);
-            x = s1.tick (x, coefficients[1][i]);
-            x = s2.tick (x, coefficients[2][i]);
-            band[i] = s3.tick (x, coefficients[3][i]);
-        }
-        stages[0] = s0;
-        stages[1] = s1;
-        stages[2] = s2;
-        stages[3] = s3;
+        lowLine = low;
+        highLine = high;
+        phase[0] = s0;
+        phase[1] = s1;
+        phase[2] = s2;
+        phase[3] = s3;
     }
 
     template <typename Channels>
@@ -219,7 +263,7 @@ private:
         for (int i = 0; i < n; ++i)
         {
             const Lanes am = c.am[i];
-            Lanes low = c.low[i], high = c.high[i];
+            Lanes low = lowBand (c.bands[i]), high = highBand (c.bands[i]);
             if constexpr (withGains)
             {
                 high = high * c.crossed[i];
@@ -252,9 +296,9 @@ private:
     WavetableRotaryOsc::Kernel cosine, sine;
     float smoothed;
     OnePole::Kernel<Lanes> dcIn;
-    BiquadFilter::Kernel<Lanes> lowBand, highBand;
+    BiquadFilter::Kernel<Bands> crossover;
     ModulatingDelayLine::Kernel<Lanes> lowLine, highLine;
-    ModulatingAllpassFilter::Kernel<Lanes> phase[8];
+    ModulatingAllpassFilter::Kernel<Bands> phase[4];
     OnePole::Kernel<Lanes> dcOut;
     SmoothVolume::Kernel wet, dry, output;
 };

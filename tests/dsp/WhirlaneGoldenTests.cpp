@@ -4,6 +4,9 @@
 // here. The engine works in double and rounds to float at the end, so a change that moves
 // an inner double by an ulp or so usually rounds to the same float and goes unseen.
 //
+// CTest runs the cases on each instruction-set path of the block loop, WHIRLANE_SIMD=sse2
+// and =avx2, besides the one this processor picks by itself.
+//
 // Regenerate the committed file (only when an output change is intended):
 //   WHIRLANE_WRITE_GOLDEN=1 ./whirlane_golden_tests
 
@@ -21,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include "tests/dsp/BlockRender.h"
 #include "tests/support/WhirlaneTestSupport.h"
 
 namespace
@@ -28,15 +32,6 @@ namespace
 // Positions, as fractions of the render, of the samples kept for readable diffs.
 constexpr double samplePositions[] = { 0.1, 0.3, 0.5, 0.7, 0.9, 1.0 };
 constexpr int numSampled = (int) (sizeof (samplePositions) / sizeof (samplePositions[0]));
-
-// A parameter set between blocks (setParameter then calcParameter, as the processor does),
-// at the first block boundary at or after the given time.
-struct Change
-{
-    double seconds;
-    int index;
-    float value;
-};
 
 struct GoldenCase
 {
@@ -134,26 +129,13 @@ Rendered render (const GoldenCase& c)
     juce::ScopedNoDenormals noDenormals;
     Whirlane module;
     prepareModule (module, c.rate, c.values, c.blockLength, c.bpm);
-
-    std::vector<bool> applied (c.changes.size(), false);
-    for (int start = 0; start < length; start += c.blockLength)
+    if (const auto requested = SimdDispatch::requestedPath())
     {
-        for (size_t k = 0; k < c.changes.size(); ++k)
-        {
-            if (! applied[k] && (double) start >= c.changes[k].seconds * c.rate)
-            {
-                module.setParameter (c.changes[k].index, c.changes[k].value);
-                module.calcParameter (c.changes[k].index);
-                applied[k] = true;
-            }
-        }
-
-        const int n = std::min (c.blockLength, length - start);
-        if (c.mono)
-            module.process (out.left.data() + start, n);
-        else
-            module.process (out.left.data() + start, out.right.data() + start, n);
+        EXPECT_EQ (module.getSimdPath(), *requested) << "the module does not run the path asked for";
     }
+
+    processInBlocks (module, c.rate, c.blockLength, c.changes, out.left.data(), c.mono ? nullptr : out.right.data(),
+                     length);
     return out;
 }
 
@@ -292,6 +274,10 @@ void expectChannel (const std::string& k, const std::vector<float>& samples)
 
 TEST_P (WhirlaneGolden, OutputBitsMatchTheCommittedOnes)
 {
+    const auto requested = SimdDispatch::requestedPath();
+    if (requested.has_value() && ! SimdDispatch::isSupported (*requested))
+        GTEST_SKIP() << "this processor cannot run the " << SimdDispatch::name (*requested) << " path";
+
     const auto& c = GetParam();
     const auto out = render (c);
     expectChannel (key (c.name, "left"), out.left);
