@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds everything and runs the whole test suite:
 # the main suite (window tests under a virtual display), the Debian package with lintian and
-# a check of what it installs, then the window tests, damaged host data and the fuzz corpus
-# again under AddressSanitizer with JUCE's debug checks (leaks, look-and-feels still in use),
+# a check of what it installs, then the window tests and damaged host data again under
+# AddressSanitizer with JUCE's debug checks (leaks, look-and-feels still in use),
 # then the thread-sanitizer stress test. The build trees and test selections are
 # CMakePresets.json's.
 set -euo pipefail
