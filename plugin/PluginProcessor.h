@@ -5,6 +5,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "WhirlaneProduct.h"
 #include "dsp/Whirlane.h"
 #include "plugin/BankDocuments.h"
 #include "plugin/PendingParameterChanges.h"
@@ -29,7 +30,7 @@ public:
     LumikerWhirlaneAudioProcessor();
     ~LumikerWhirlaneAudioProcessor() override;
 
-    const juce::String getName() const override { return "Lumiker Whirlane"; }
+    const juce::String getName() const override { return WHIRLANE_PRODUCT_NAME; }
     void prepareToPlay (double sampleRate, int samplesPerBlock) override;
     void releaseResources() override {}
     void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;

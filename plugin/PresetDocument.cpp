@@ -7,7 +7,7 @@ std::unique_ptr<juce::XmlElement> PresetDocument::createRoot()
 {
     auto root = std::make_unique<juce::XmlElement> (rootName);
     root->setAttribute ("version", "1.0");
-    root->createNewChildElement ("DeviceName")->addTextElement ("Lumiker Whirlane");
+    root->createNewChildElement ("DeviceName")->addTextElement (WHIRLANE_PRODUCT_NAME);
     return root;
 }
 

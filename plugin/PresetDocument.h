@@ -4,6 +4,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include "WhirlaneProduct.h"
+
 #include "plugin/TavoriParameterMap.h"
 
 // The one XML vocabulary of presets, host state and program state: a "tavoriPatch" root,
@@ -15,7 +17,7 @@ public:
     static constexpr const char* rootName = "tavoriPatch";
     static constexpr const char* propertiesName = "Properties";
     static constexpr const char* productId = WHIRLANE_BUNDLE_ID;
-    static constexpr const char* deviceVersion = "1.0.0";
+    static constexpr const char* deviceVersion = WHIRLANE_VERSION;
     static constexpr const char* presetVersion = "1.0";
 
     // A new root with its "DeviceName"; the caller appends "Properties" after filling it.

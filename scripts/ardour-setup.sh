@@ -15,10 +15,14 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
 fi
 
-if [ -z "${artefacts:-}" ]; then
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+if [ -n "${artefacts:-}" ]; then
+    vst3="$artefacts/VST3/Lumiker Whirlane.vst3"
+    lv2="$artefacts/LV2/Lumiker Whirlane.lv2"
+else
+    cmake --preset release
     cmake --build build -j2 --target LumikerWhirlane_VST3 LumikerWhirlane_LV2
-    artefacts="$(pwd)/build/plugin/LumikerWhirlane_artefacts/Release"
+    # The built bundles: $vst3, $lv2.
+    . build/artefacts.sh
 fi
 rm -rf "$out"
 mkdir -p "$out"
@@ -28,12 +32,12 @@ trap 'rm -rf "$scratch"' EXIT
 
 # Ardour finds VST3 bundles in ~/.vst3 and LV2 bundles through LV2_PATH.
 export HOME="$scratch/home"
-export LV2_PATH="$artefacts/LV2"
+export LV2_PATH="$(dirname "$lv2")"
 mkdir -p "$HOME/.vst3"
-ln -s "$artefacts/VST3/Lumiker Whirlane.vst3" "$HOME/.vst3/"
+ln -s "$vst3" "$HOME/.vst3/"
 
 # The Lua tool only lists VST3 plug-ins that Ardour's scanner has indexed; the editor runs
 # the scanner at start, the Lua tool does not.
 echo "== ardour-vst3-scanner"
-LD_LIBRARY_PATH=/usr/lib/ardour7 /usr/lib/ardour7/ardour-vst3-scanner -v -f "$HOME/.vst3/Lumiker Whirlane.vst3" 2>&1 \
+LD_LIBRARY_PATH=/usr/lib/ardour7 /usr/lib/ardour7/ardour-vst3-scanner -v -f "$HOME/.vst3/$(basename "$vst3")" 2>&1 \
     | tee "$out/vst3-scan.log"

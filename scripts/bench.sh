@@ -12,9 +12,9 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${WHIRLANE_BENCH_BUILD:-$root/build-bench}"
 
 if [ ! -f "$build/build.ninja" ]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    (cd "$root" && cmake --preset bench -B "$build" >/dev/null)
 fi
-ninja -C "$build" whirlane_bench whirlane_instance_bench
+cmake --build "$build" --target whirlane_bench whirlane_instance_bench
 
 pin=()
 if command -v taskset >/dev/null 2>&1 && taskset -c 1 true 2>/dev/null; then

@@ -20,9 +20,8 @@ case "$mode" in
 esac
 
 bash scripts/install-deps.sh
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWHIRLANE_SANITIZER=fuzzer-no-link,address \
-      -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
-cmake --build build-fuzz -j2 --target whirlane_state_fuzzer whirlane_vst3_state_fuzzer
+cmake --preset fuzz
+cmake --build --preset fuzz -j2
 
 artifacts=build-fuzz/artifacts
 rm -rf "$artifacts"

@@ -10,9 +10,9 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${WHIRLANE_ARTWORK_BUILD:-$root/build}"
 
 if [ ! -f "$build/build.ninja" ]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    (cd "$root" && cmake --preset release -B "$build" >/dev/null)
 fi
-ninja -C "$build" whirlane-artwork
+cmake --build "$build" --target whirlane-artwork
 
 "$build/tools/whirlane-artwork" \
     --fonts "$root/resources/fonts" \

@@ -11,12 +11,13 @@ lint=false
 
 bash scripts/install-deps.sh
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --preset release
 cmake --build build -j2 --target LumikerWhirlane_VST3 LumikerWhirlane_LV2 LumikerWhirlane_Standalone whirlane-render
+# The built bundles and app: $vst3, $lv2, $standalone.
+. build/artefacts.sh
 
 package=lumiker-whirlane
 version="$(bash scripts/project-version.sh)"
-artefacts=build/plugin/LumikerWhirlane_artefacts/Release
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 # Laid out as debhelper would, so dpkg-shlibdeps finds the package's own files where it expects them.
@@ -34,11 +35,11 @@ package_version="$(fill packaging/changelog | sed -n '1s/^[^(]*(\([^)]*\)).*/\1/
 
 # The plug-ins: bundles as hosts look for them.
 install -d -m 755 "$stage/usr/lib/vst3" "$stage/usr/lib/lv2" "$stage/usr/bin"
-cp -R "$artefacts/VST3/Lumiker Whirlane.vst3" "$stage/usr/lib/vst3/"
-cp -R "$artefacts/LV2/Lumiker Whirlane.lv2" "$stage/usr/lib/lv2/"
+cp -R "$vst3" "$stage/usr/lib/vst3/"
+cp -R "$lv2" "$stage/usr/lib/lv2/"
 
 # Programs, their manual pages, the menu entry and its icon.
-install -m 755 "$artefacts/Standalone/Lumiker Whirlane" "$stage/usr/bin/lumiker-whirlane"
+install -m 755 "$standalone" "$stage/usr/bin/lumiker-whirlane"
 install -m 755 build/tools/whirlane-render "$stage/usr/bin/whirlane-render"
 install -d -m 755 "$stage/usr/share/man/man1" "$stage/usr/share/applications"
 for page in whirlane-render lumiker-whirlane; do

@@ -8,18 +8,19 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --preset release
 cmake --build build -j2 --target LumikerWhirlane_VST3 LumikerWhirlane_LV2 LumikerWhirlane_Standalone whirlane-render
+# The built bundles: $vst3, $lv2.
+. build/artefacts.sh
 
-artefacts=build/plugin/LumikerWhirlane_artefacts/Release
-install_bundle() { # FORMAT_FOLDER BUNDLE TARGET_FOLDER
-    mkdir -p "$3"
-    rm -rf "${3:?}/$2"
-    cp -R "$artefacts/$1/$2" "$3/"
-    echo "Installed $3/$2"
+install_bundle() { # BUNDLE TARGET_FOLDER
+    mkdir -p "$2"
+    rm -rf "${2:?}/$(basename "$1")"
+    cp -R "$1" "$2/"
+    echo "Installed $2/$(basename "$1")"
 }
-install_bundle VST3 "Lumiker Whirlane.vst3" "$HOME/.vst3"
-install_bundle LV2 "Lumiker Whirlane.lv2" "$HOME/.lv2"
+install_bundle "$vst3" "$HOME/.vst3"
+install_bundle "$lv2" "$HOME/.lv2"
 
 # Factory presets and the manual go to the machine-wide folder; the plug-in copies the
 # presets into the user's preset folder the first time its window opens.
@@ -32,5 +33,5 @@ else
 fi
 
 mkdir -p out
-build/tools/whirlane-render --plugin "$HOME/.vst3/Lumiker Whirlane.vst3" --signal chord --seconds 6 --output out/whirlane-demo.wav
+build/tools/whirlane-render --plugin "$HOME/.vst3/$(basename "$vst3")" --signal chord --seconds 6 --output out/whirlane-demo.wav
 echo "Demo render: $(pwd)/out/whirlane-demo.wav"

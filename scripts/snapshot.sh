@@ -11,9 +11,9 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${WHIRLANE_SNAPSHOT_BUILD:-$root/build}"
 
 if [ ! -f "$build/build.ninja" ]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    (cd "$root" && cmake --preset release -B "$build" >/dev/null)
 fi
-ninja -C "$build" whirlane-snapshot
+cmake --build "$build" --target whirlane-snapshot
 
 # Room for the 1.5 window with a menu beside it; -br: a black root where no window is.
 xvfb-run -a -s "-screen 0 1600x1400x24 -br" "$build/tools/whirlane-snapshot" --out "$root/resources/screenshots" \

@@ -12,7 +12,10 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
 out="${2:-$root/resources/screenshots}"
-app="$build/plugin/LumikerWhirlane_artefacts/Release/Standalone/Lumiker Whirlane"
+[ -f "$build/artefacts.sh" ] || { echo "$0: $build is no configured build tree" >&2; exit 1; }
+# The built app: $standalone.
+. "$build/artefacts.sh"
+app="$standalone"
 
 for tool in Xvfb xdotool xwd xwdtopnm pnmcut pnmtopng; do
     command -v "$tool" >/dev/null || { echo "$0: $tool is missing (run scripts/install-deps.sh)" >&2; exit 1; }

@@ -1,6 +1,6 @@
 # The LV2 bundle: loaded through JUCE's LV2 hosting beside the VST3 bundle, and read and run
 # by Debian's command-line LV2 hosts (lilv-utils), which find it through LV2_PATH.
-if(NOT TARGET LumikerWhirlane_LV2)
+if(NOT WHIRLANE_LV2)
     return()
 endif()
 
@@ -8,9 +8,10 @@ whirlane_lv2_test(whirlane_lv2_host_tests Lv2HostTests.cpp)
 
 find_program(WHIRLANE_LV2INFO lv2info)
 if(WHIRLANE_LV2INFO)
+    whirlane_bundle_path(bundle LV2)
     add_test(NAME whirlane_lv2_tools
-        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/Lv2ToolsCheck.sh
-            "${CMAKE_BINARY_DIR}/plugin/LumikerWhirlane_artefacts/$<CONFIG>/LV2" "${WHIRLANE_LV2_URI}")
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/Lv2ToolsCheck.sh "${bundle}" "${WHIRLANE_LV2_URI}")
+    whirlane_test_labels(whirlane_lv2_tools host)
 else()
     message(STATUS "lv2info not found (lilv-utils): the LV2 command-line host test is left out")
 endif()

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Debian's command-line LV2 tools (lilv-utils) read the built LV2 bundle, found through
 # LV2_PATH: lv2ls lists it, lv2info describes it without a complaint, as a stereo effect.
-#   tests/host/Lv2ToolsCheck.sh LV2_FOLDER URI
+#   tests/host/Lv2ToolsCheck.sh LV2_BUNDLE URI
 set -euo pipefail
 
 if [ $# -ne 2 ]; then
-    echo "usage: $0 LV2_FOLDER URI" >&2
+    echo "usage: $0 LV2_BUNDLE URI" >&2
     exit 2
 fi
-export LV2_PATH="$1"
+export LV2_PATH="$(dirname "$1")"
 uri="$2"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT

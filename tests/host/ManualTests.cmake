@@ -11,6 +11,7 @@ if(WHIRLANE_PDFINFO AND WHIRLANE_PDFIMAGES)
             -DPDFINFO=${WHIRLANE_PDFINFO}
             -DPDFIMAGES=${WHIRLANE_PDFIMAGES}
             -P ${CMAKE_CURRENT_SOURCE_DIR}/ManualCheck.cmake)
+    whirlane_test_labels(whirlane_manual_pdf host)
 else()
     message(STATUS "pdfinfo or pdfimages not found (poppler-utils): the manual test is left out")
 endif()

@@ -5,6 +5,8 @@
 
 #include <juce_events/juce_events.h>
 
+#include "WhirlaneProduct.h"
+
 #include "tools/render/InputAudio.h"
 #include "tools/render/LevelMeter.h"
 #include "tools/render/OutputFile.h"
@@ -120,7 +122,7 @@ int run (const juce::StringArray& arguments)
     }
     if (options.showVersion)
     {
-        std::cout << "whirlane-render (Lumiker Whirlane) " << WHIRLANE_VERSION << std::endl;
+        std::cout << "whirlane-render (" WHIRLANE_PRODUCT_NAME ") " << WHIRLANE_VERSION << std::endl;
         return 0;
     }
     if (options.plugin == juce::File())

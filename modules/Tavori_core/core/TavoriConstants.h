@@ -1,12 +1,14 @@
 #pragma once
 
+#include "WhirlaneProduct.h"
+
 namespace Tavori
 {
 inline constexpr const char* projectName = "LumikerWhirlane";
-inline constexpr const char* companyName = "Tavori";
-inline constexpr const char* versionString = "1.0.0";
+inline constexpr const char* companyName = WHIRLANE_COMPANY_NAME;
+inline constexpr const char* versionString = WHIRLANE_VERSION;
 // The name users see in dialogs and the about box.
-inline constexpr const char* pluginName = "Lumiker Whirlane";
+inline constexpr const char* pluginName = WHIRLANE_PRODUCT_NAME;
 
 // The maker's web site, and its download page as the newer-version message spells it out.
 namespace URL
