@@ -9,10 +9,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${WHIRLANE_ARTWORK_BUILD:-$root/build}"
 
-if [ ! -f "$build/build.ninja" ]; then
-    (cd "$root" && cmake --preset release -B "$build" >/dev/null)
-fi
-cmake --build "$build" --target whirlane-artwork
+bash "$root/scripts/build-target.sh" "$build" whirlane-artwork
 
 "$build/tools/whirlane-artwork" \
     --fonts "$root/resources/fonts" \

@@ -10,10 +10,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${WHIRLANE_SNAPSHOT_BUILD:-$root/build}"
 
-if [ ! -f "$build/build.ninja" ]; then
-    (cd "$root" && cmake --preset release -B "$build" >/dev/null)
-fi
-cmake --build "$build" --target whirlane-snapshot
+bash "$root/scripts/build-target.sh" "$build" whirlane-snapshot
 
 # Room for the 1.5 window with a menu beside it; -br: a black root where no window is.
 xvfb-run -a -s "-screen 0 1600x1400x24 -br" "$build/tools/whirlane-snapshot" --out "$root/resources/screenshots" \
