@@ -31,7 +31,7 @@ public:
         path.storeInto (w);
     }
 
-    static constexpr int chunkLength = 32;
+    static constexpr int chunkLength = 64;
 
     // What one stage hands to the next for each frame of a chunk.
     struct Chunk
