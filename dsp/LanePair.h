@@ -18,6 +18,14 @@ public:
     static LanePair load (const double* pair) { return LanePair (_mm_loadu_pd (pair)); }
     void store (double* pair) const { _mm_storeu_pd (pair, lanes); }
 
+    // Both lanes rounded to float by one conversion, which rounds each lane as a cast does.
+    void storeFloats (float& leftOut, float& rightOut) const
+    {
+        const __m128 narrow = _mm_cvtpd_ps (lanes);
+        _mm_store_ss (&leftOut, narrow);
+        _mm_store_ss (&rightOut, _mm_shuffle_ps (narrow, narrow, 1));
+    }
+
     double left() const { return _mm_cvtsd_f64 (lanes); }
     double right() const { return _mm_cvtsd_f64 (_mm_unpackhi_pd (lanes, lanes)); }
     __m128d value() const { return lanes; }

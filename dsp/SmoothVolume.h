@@ -45,6 +45,16 @@ public:
             ramp.advance();
             return Lanes (ramp.current) * x;
         }
+
+        // A ramp at rest stays where it is: apply is then the same product without the
+        // step, and a loop over frames can hold the gain as a constant.
+        bool rests() const { return ramp.count >= ramp.length; }
+
+        template <typename Lanes>
+        Lanes applyResting (Lanes x) const
+        {
+            return Lanes (ramp.current) * x;
+        }
     };
 
     Kernel kernel() const { return { ramp }; }

@@ -37,11 +37,7 @@ struct StereoChannels
     float* right;
 
     LanePair read (int i) const { return LanePair ((double) left[i], (double) right[i]); }
-    void write (int i, LanePair out) const
-    {
-        left[i] = (float) out.left();
-        right[i] = (float) out.right();
-    }
+    void write (int i, LanePair out) const { out.storeFloats (left[i], right[i]); }
 };
 
 // The mono path is the stereo left channel with the rotor's stereo motion always on; its

@@ -31,7 +31,7 @@ public:
         path.storeInto (w);
     }
 
-    static constexpr int chunkLength = 32;
+    static constexpr int chunkLength = 64;
 
     // What one stage hands to the next for each frame of a chunk.
     struct Chunk
@@ -247,19 +247,31 @@ private:
     template <typename Channels>
     void mix (Chunk& c, Channels channels, int start, int n)
     {
-        if (panned)
-            mixBands<true> (c, channels, start, n);
+        const bool resting = wet.rests() && dry.rests() && output.rests();
+        if (panned && resting)
+            mixBands<true, true> (c, channels, start, n);
+        else if (panned)
+            mixBands<true, false> (c, channels, start, n);
+        else if (resting)
+            mixBands<false, true> (c, channels, start, n);
         else
-            mixBands<false> (c, channels, start, n);
+            mixBands<false, false> (c, channels, start, n);
     }
 
     // Without stereo motion both band gains are one, and a product with one is the value
-    // itself, so those products are left out.
-    template <bool withGains, typename Channels>
+    // itself, so those products are left out. While the three gains rest, as they do but
+    // for a moment after a change, the loop holds them as constants.
+    template <bool withGains, bool resting, typename Channels>
     void mixBands (const Chunk& c, Channels channels, int start, int n)
     {
         auto dc = dcOut;
         auto wetGain = wet, dryGain = dry, outputGain = output;
+        const auto scale = [] (SmoothVolume::Kernel& gain, Lanes x) {
+            if constexpr (resting)
+                return gain.applyResting (x);
+            else
+                return gain.apply (x);
+        };
         for (int i = 0; i < n; ++i)
         {
             const Lanes am = c.am[i];
@@ -272,10 +284,10 @@ private:
             Lanes out = shifted ? low * (Lanes (1.0) - am) + high * am : low * am + high * am;
 
             out = dc.highPass (out);
-            out = wetGain.apply (out);
-            const Lanes dryOut = dryGain.apply (c.dry[i]);
+            out = scale (wetGain, out);
+            const Lanes dryOut = scale (dryGain, c.dry[i]);
             out = (dryOut + out) * g;
-            out = outputGain.apply (out);
+            out = scale (outputGain, out);
 
             channels.write (start + i, out);
         }

@@ -18,6 +18,9 @@ public:
     template <typename Apply>
     void drain (Apply&& apply)
     {
+        // Most blocks find nothing; a plain load spares them the locked exchange.
+        if (dirty.load (std::memory_order_relaxed) == 0)
+            return;
         auto mask = dirty.exchange (0, std::memory_order_acquire);
         for (int index = 0; mask != 0; ++index, mask >>= 1)
             if ((mask & 1u) != 0)

@@ -67,8 +67,12 @@ def median(run):
 print("| Case | Path | Median |")
 print("|---|---|---|")
 for path in sys.argv[1:]:
+    # A program whose cases the filter left out all writes no results.
     with open(path) as file:
-        runs = json.load(file)["benchmarks"]
+        text = file.read()
+    if not text.strip():
+        continue
+    runs = json.loads(text)["benchmarks"]
     # In the order the program declares its cases, not the order the interleaving ran them.
     runs.sort(key=lambda run: (run["family_index"], run["per_family_instance_index"]))
     for run in runs:

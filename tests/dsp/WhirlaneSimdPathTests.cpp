@@ -1,7 +1,8 @@
 // The block loop's instruction-set paths against each other, in one process: the same
 // settings, rates and block lengths must give the same output bits on every path. The
-// golden files pin a few renders; these cover block lengths around the loop's 32-frame
-// chunks, glides that move mid-chunk and the delay buffer's wrap.
+// golden files pin a few renders; these cover block lengths shorter than, equal to and
+// between multiples of the loop's chunk, glides that move mid-chunk and the delay buffer's
+// wrap.
 
 #include <cstring>
 #include <map>
