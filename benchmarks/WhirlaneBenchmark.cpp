@@ -36,11 +36,8 @@ class BlockFeed
 {
 public:
     BlockFeed (float rate, int blockLength)
-        : left (testSignal ((int) rate, rate, 1)),
-          right (testSignal ((int) rate, rate, 2)),
-          workLeft ((size_t) blockLength),
-          workRight ((size_t) blockLength),
-          length (blockLength)
+        : left (testSignal ((int) rate, rate, 1)), right (testSignal ((int) rate, rate, 2)), workLeft ((size_t) blockLength),
+          workRight ((size_t) blockLength), length (blockLength)
     {
     }
 
@@ -92,10 +89,9 @@ void reportPerFrame (benchmark::State& state, float rate, int blockLength)
 {
     state.SetItemsProcessed ((int64_t) state.iterations() * blockLength);
     // Shown with a unit prefix: "frame_time=25.1ns". x_realtime shows as "/s" (audio seconds per second).
-    state.counters["frame_time"] = benchmark::Counter (blockLength, benchmark::Counter::kIsIterationInvariantRate
-                                                                        | benchmark::Counter::kInvert);
-    state.counters["x_realtime"] = benchmark::Counter (blockLength / (double) rate,
-                                                       benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["frame_time"] =
+        benchmark::Counter (blockLength, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["x_realtime"] = benchmark::Counter (blockLength / (double) rate, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 // Arguments: sample rate, block length, stereo rotor motion on.
@@ -172,8 +168,7 @@ constexpr HostedSetting hostedSettings[] = {
     { "stereo/block:32", 2, 32, false },
 };
 
-std::unique_ptr<juce::AudioPluginInstance> loadBundle (const juce::String& bundle, int blockLength,
-                                                       juce::String& error)
+std::unique_ptr<juce::AudioPluginInstance> loadBundle (const juce::String& bundle, int blockLength, juce::String& error)
 {
     juce::VST3PluginFormat format;
     juce::OwnedArray<juce::PluginDescription> found;
@@ -209,8 +204,8 @@ void Hosted (benchmark::State& state, juce::String bundle, HostedSetting setting
     if (setting.stereoMotion)
     {
         auto& parameters = plugin->getParameters();
-        const auto found = std::find_if (parameters.begin(), parameters.end(),
-                                         [] (auto* parameter) { return parameter->getName (64) == "stereoOn"; });
+        const auto found =
+            std::find_if (parameters.begin(), parameters.end(), [] (auto* parameter) { return parameter->getName (64) == "stereoOn"; });
         if (found == parameters.end())
         {
             state.SkipWithError ("no stereoOn parameter");
@@ -239,10 +234,12 @@ void Hosted (benchmark::State& state, juce::String bundle, HostedSetting setting
 void registerEngineCases (SimdPath simd)
 {
     const std::string path = SimdDispatch::name (simd);
-    benchmark::RegisterBenchmark (("Stereo/" + path).c_str(), runSignal, Path::stereo, simd)
-        ->Apply ([] (auto* b) { signalArguments (b, true); });
-    benchmark::RegisterBenchmark (("Mono/" + path).c_str(), runSignal, Path::mono, simd)
-        ->Apply ([] (auto* b) { signalArguments (b, false); });
+    benchmark::RegisterBenchmark (("Stereo/" + path).c_str(), runSignal, Path::stereo, simd)->Apply ([] (auto* b) {
+        signalArguments (b, true);
+    });
+    benchmark::RegisterBenchmark (("Mono/" + path).c_str(), runSignal, Path::mono, simd)->Apply ([] (auto* b) {
+        signalArguments (b, false);
+    });
 }
 
 void registerHostedCases (const char* build, const juce::String& bundle, const std::string& label)
@@ -256,10 +253,7 @@ void registerHostedCases (const char* build, const juce::String& bundle, const s
 }
 } // namespace
 
-BENCHMARK (SilenceAfterSignal)
-    ->ArgNames ({ "rate", "block", "ftz" })
-    ->Args ({ 48000, 512, 1 })
-    ->Args ({ 48000, 512, 0 });
+BENCHMARK (SilenceAfterSignal)->ArgNames ({ "rate", "block", "ftz" })->Args ({ 48000, 512, 1 })->Args ({ 48000, 512, 0 });
 
 int main (int argc, char** argv)
 {

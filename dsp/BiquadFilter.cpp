@@ -13,32 +13,20 @@ Raw rawCoefficients (int type, double A, double cs, double sn, double alpha, dou
 {
     switch (type)
     {
-        case BiquadFilter::lowPass:
-            return { (1.0 - cs) / 2.0, 1.0 - cs, (1.0 - cs) / 2.0, 1.0 + alpha, -2.0 * cs, 1.0 - alpha };
-        case BiquadFilter::highPass:
-            return { (1.0 + cs) / 2.0, -(1.0 + cs), (1.0 + cs) / 2.0, 1.0 + alpha, -2.0 * cs, 1.0 - alpha };
-        case BiquadFilter::bandPass:
-            return { alpha, 0.0, -alpha, 1.0 + alpha, -2.0 * cs, 1.0 - alpha };
-        case BiquadFilter::notch:
-            return { 1.0, -2.0 * cs, 1.0, 1.0 + alpha, -2.0 * cs, 1.0 - alpha };
-        case BiquadFilter::peaking:
-            return { 1.0 + alpha * A, -2.0 * cs, 1.0 - alpha * A, 1.0 + alpha / A, -2.0 * cs, 1.0 - alpha / A };
+        case BiquadFilter::lowPass: return { (1.0 - cs) / 2.0, 1.0 - cs, (1.0 - cs) / 2.0, 1.0 + alpha, -2.0 * cs, 1.0 - alpha };
+        case BiquadFilter::highPass: return { (1.0 + cs) / 2.0, -(1.0 + cs), (1.0 + cs) / 2.0, 1.0 + alpha, -2.0 * cs, 1.0 - alpha };
+        case BiquadFilter::bandPass: return { alpha, 0.0, -alpha, 1.0 + alpha, -2.0 * cs, 1.0 - alpha };
+        case BiquadFilter::notch: return { 1.0, -2.0 * cs, 1.0, 1.0 + alpha, -2.0 * cs, 1.0 - alpha };
+        case BiquadFilter::peaking: return { 1.0 + alpha * A, -2.0 * cs, 1.0 - alpha * A, 1.0 + alpha / A, -2.0 * cs, 1.0 - alpha / A };
         case BiquadFilter::lowShelf:
-            return { A * ((A + 1.0) - (A - 1.0) * cs + beta * sn),
-                     2.0 * A * ((A - 1.0) - (A + 1.0) * cs),
-                     A * ((A + 1.0) - (A - 1.0) * cs - beta * sn),
-                     (A + 1.0) + (A - 1.0) * cs + beta * sn,
-                     -2.0 * ((A - 1.0) + (A + 1.0) * cs),
-                     (A + 1.0) + (A - 1.0) * cs - beta * sn };
+            return { A * ((A + 1.0) - (A - 1.0) * cs + beta * sn), 2.0 * A * ((A - 1.0) - (A + 1.0) * cs),
+                     A * ((A + 1.0) - (A - 1.0) * cs - beta * sn), (A + 1.0) + (A - 1.0) * cs + beta * sn,
+                     -2.0 * ((A - 1.0) + (A + 1.0) * cs),          (A + 1.0) + (A - 1.0) * cs - beta * sn };
         case BiquadFilter::highShelf:
-            return { A * ((A + 1.0) + (A - 1.0) * cs + beta * sn),
-                     -2.0 * A * ((A - 1.0) + (A + 1.0) * cs),
-                     A * ((A + 1.0) + (A - 1.0) * cs - beta * sn),
-                     (A + 1.0) - (A - 1.0) * cs + beta * sn,
-                     2.0 * ((A - 1.0) - (A + 1.0) * cs),
-                     (A + 1.0) - (A - 1.0) * cs - beta * sn };
-        default:
-            return { 1.0, 0.0, 0.0, 1.0, 0.0, 0.0 };
+            return { A * ((A + 1.0) + (A - 1.0) * cs + beta * sn), -2.0 * A * ((A - 1.0) + (A + 1.0) * cs),
+                     A * ((A + 1.0) + (A - 1.0) * cs - beta * sn), (A + 1.0) - (A - 1.0) * cs + beta * sn,
+                     2.0 * ((A - 1.0) - (A + 1.0) * cs),           (A + 1.0) - (A - 1.0) * cs - beta * sn };
+        default: return { 1.0, 0.0, 0.0, 1.0, 0.0, 0.0 };
     }
 }
 } // namespace

@@ -68,9 +68,15 @@ public:
     template <typename Lanes>
     Kernel<Lanes> kernel() const
     {
-        return { Lanes (b0), Lanes (b1), Lanes (b2), Lanes (a1), Lanes (a2),
-                 fromChannels<Lanes> (left.y1, right.y1), fromChannels<Lanes> (left.y2, right.y2),
-                 fromChannels<Lanes> (left.x1, right.x1), fromChannels<Lanes> (left.x2, right.x2) };
+        return { Lanes (b0),
+                 Lanes (b1),
+                 Lanes (b2),
+                 Lanes (a1),
+                 Lanes (a2),
+                 fromChannels<Lanes> (left.y1, right.y1),
+                 fromChannels<Lanes> (left.y2, right.y2),
+                 fromChannels<Lanes> (left.x1, right.x1),
+                 fromChannels<Lanes> (left.x2, right.x2) };
     }
 
     template <typename Lanes>

@@ -131,8 +131,7 @@ public:
             low.write (lowBand (x));
             high.write (highBand (x));
             const Bands frac (Lanes (l.frac), Lanes (h.frac));
-            const Bands y = frac * Bands (low.load (l.j), high.load (h.j))
-                            + (Bands (1.0) - frac) * Bands (low.load (l.i), high.load (h.i));
+            const Bands y = frac * Bands (low.load (l.j), high.load (h.j)) + (Bands (1.0) - frac) * Bands (low.load (l.i), high.load (h.i));
             low.advanceWrite();
             high.advanceWrite();
             return y;
@@ -204,10 +203,7 @@ public:
             return bits;
         }
 
-        Tap tap (float mod) const
-        {
-            return tapAt (position (sweep.current, delay.current, mod, writeIndex));
-        }
+        Tap tap (float mod) const { return tapAt (position (sweep.current, delay.current, mod, writeIndex)); }
 
         // The write point i frames on, for i short of the buffer's length.
         int writeIndexAfter (int i) const

@@ -5,8 +5,7 @@
 #include "dsp/FxBase.h"
 
 // An effect as a host of several modules sees it: channel routing, placement and a UI flag.
-class ModuleModel : public FxBase,
-                    public juce::ActionBroadcaster
+class ModuleModel : public FxBase, public juce::ActionBroadcaster
 {
 public:
     ModuleModel() { name = "ModuleModel"; }

@@ -71,10 +71,9 @@ public:
         bool movesWith (const Kernel& other) const
         {
             return sameBits (increment, other.increment) && sameBits (glide.target, other.glide.target)
-                   && sameBits (glide.current, other.glide.current) && sameBits (glide.step, other.glide.step)
-                   && glide.count == other.glide.count && glide.length == other.glide.length
-                   && sameBits (glideLengthInverse, other.glideLengthInverse)
-                   && sameBits (readPosition, other.readPosition);
+                && sameBits (glide.current, other.glide.current) && sameBits (glide.step, other.glide.step)
+                && glide.count == other.glide.count && glide.length == other.glide.length
+                && sameBits (glideLengthInverse, other.glideLengthInverse) && sameBits (readPosition, other.readPosition);
         }
 
         // Takes on the other's motion, as if it had stepped alongside.
@@ -88,10 +87,7 @@ public:
         static bool sameBits (float a, float b) { return std::memcmp (&a, &b, sizeof (float)) == 0; }
     };
 
-    Kernel kernel() const
-    {
-        return { table, increment, glide, glideLengthInverse, readPosition };
-    }
+    Kernel kernel() const { return { table, increment, glide, glideLengthInverse, readPosition }; }
 
     void storeKernel (const Kernel& k)
     {

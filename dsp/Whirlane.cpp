@@ -428,4 +428,3 @@ bool Whirlane::setSimdPath (SimdPath path)
     simdPath = path;
     return true;
 }
-

@@ -25,8 +25,8 @@ double allpassPole (double omega, double period)
 }
 } // namespace
 
-const float syncBeats[numSyncValues] = { 32.0f, 16.0f, 8.0f, 4.0f, 3.0f, 2.0f, 1.333f, 1.5f, 1.0f, 0.6665f,
-                                         0.75f, 0.5f, 0.333f, 0.375f, 0.25f, 0.1665f, 0.1875f, 0.125f, 0.083f };
+const float syncBeats[numSyncValues] = { 32.0f, 16.0f, 8.0f,   4.0f,   3.0f,  2.0f,    1.333f,  1.5f,   1.0f,  0.6665f,
+                                         0.75f, 0.5f,  0.333f, 0.375f, 0.25f, 0.1665f, 0.1875f, 0.125f, 0.083f };
 
 float freeRateHz (float value)
 {

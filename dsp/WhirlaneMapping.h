@@ -46,8 +46,7 @@ struct PanLaw
     double centre;
     bool reverse;
 
-    PanLaw (float widthValue, bool reverseOn)
-        : width ((double) widthValue), centre ((1.0 - (double) widthValue) * 0.5), reverse (reverseOn)
+    PanLaw (float widthValue, bool reverseOn) : width ((double) widthValue), centre ((1.0 - (double) widthValue) * 0.5), reverse (reverseOn)
     {
     }
 

@@ -47,23 +47,12 @@ public:
     };
 
     WhirlaneSignalPath (const Whirlane& w, bool alwaysPanned)
-        : g (WhirlaneMapping::mixCompensation (w.mix)),
-          target (w.distance + 1e-20f),
-          smoothing (w.distanceCoeff),
-          panned (alwaysPanned || w.stereoOn),
-          shifted (w.crossoverShiftOn),
-          panLaw (w.width, w.reverseOn),
-          cosine (w.cosOsc.kernel()),
-          sine (w.sineOsc.kernel()),
-          smoothed (w.distanceSmoothed),
-          dcIn (w.inputDcBlock.kernel<Lanes>()),
-          crossover (BiquadFilter::bandKernel<Lanes, Bands> (w.lowSplit, w.highSplit)),
-          lowLine (w.lowDelay.kernel<Lanes>()),
-          highLine (w.highDelay.kernel<Lanes>()),
-          dcOut (w.outputDcBlock.kernel<Lanes>()),
-          wet (w.wetVolume.kernel()),
-          dry (w.dryVolume.kernel()),
-          output (w.outputVolume.kernel())
+        : g (WhirlaneMapping::mixCompensation (w.mix)), target (w.distance + 1e-20f), smoothing (w.distanceCoeff),
+          panned (alwaysPanned || w.stereoOn), shifted (w.crossoverShiftOn), panLaw (w.width, w.reverseOn), cosine (w.cosOsc.kernel()),
+          sine (w.sineOsc.kernel()), smoothed (w.distanceSmoothed), dcIn (w.inputDcBlock.kernel<Lanes>()),
+          crossover (BiquadFilter::bandKernel<Lanes, Bands> (w.lowSplit, w.highSplit)), lowLine (w.lowDelay.kernel<Lanes>()),
+          highLine (w.highDelay.kernel<Lanes>()), dcOut (w.outputDcBlock.kernel<Lanes>()), wet (w.wetVolume.kernel()),
+          dry (w.dryVolume.kernel()), output (w.outputVolume.kernel())
     {
         std::copy (w.allpassDepth, w.allpassDepth + 4, depths);
         std::copy (w.allpassOffset, w.allpassOffset + 4, offsets);

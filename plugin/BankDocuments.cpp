@@ -14,11 +14,9 @@ BankDocuments::BankDocuments (ProgramBank& bankToUse, const std::vector<TavoriPa
 }
 
 //==============================================================================
-void BankDocuments::writeParameterElement (juce::XmlElement* parent, int program, int channel, int index, int maxValue,
-                                           bool isChoice) const
+void BankDocuments::writeParameterElement (juce::XmlElement* parent, int program, int channel, int index, int maxValue, bool isChoice) const
 {
-    if (parent == nullptr || ! ProgramBank::isProgram (program) || ! ProgramBank::isChannel (channel)
-        || ! ProgramBank::isParameter (index))
+    if (parent == nullptr || ! ProgramBank::isProgram (program) || ! ProgramBank::isChannel (channel) || ! ProgramBank::isParameter (index))
         return;
 
     const float value = bank.programs[(size_t) program].values[(size_t) channel][(size_t) index];

@@ -1,7 +1,6 @@
 #include "plugin/EffectContainer.h"
 
-EffectContainer::EffectContainer (const juce::String& name, juce::Image artwork)
-    : juce::Component (name), image (std::move (artwork))
+EffectContainer::EffectContainer (const juce::String& name, juce::Image artwork) : juce::Component (name), image (std::move (artwork))
 {
     setOpaque (true);
 }

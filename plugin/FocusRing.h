@@ -6,8 +6,7 @@
 // keyboard focus. It shows once the keyboard is in use and hides on a mouse press, so
 // neither opening the window (which focuses its first control) nor clicking a control
 // leaves a ring behind for mouse users.
-class FocusRing : private juce::FocusChangeListener,
-                  private juce::MouseListener
+class FocusRing : private juce::FocusChangeListener, private juce::MouseListener
 {
 public:
     explicit FocusRing (juce::Component& editorToMark);

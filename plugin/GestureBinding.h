@@ -12,8 +12,7 @@
 // step as a short drag too); any other write, a click or a key, is a gesture of its own.
 // Destroying the binding detaches it from the control and ends a gesture still open, as
 // when the window closes in the middle of a drag.
-class GestureBinding : private juce::Slider::Listener,
-                       private juce::Button::Listener
+class GestureBinding : private juce::Slider::Listener, private juce::Button::Listener
 {
 public:
     GestureBinding (juce::Slider& slider, juce::AudioParameterFloat& parameter);

@@ -55,8 +55,8 @@ LumikerWhirlaneAudioProcessorEditor::LumikerWhirlaneAudioProcessorEditor (Lumike
     readInternalSetting();
     restoreDefaultPreset (false);
 
-    effectContainer_ = std::make_unique<EffectContainer> ("effectContainer_",
-        decodeImage (LumikerWhirlaneImages::background_png, LumikerWhirlaneImages::background_pngSize));
+    effectContainer_ = std::make_unique<EffectContainer> (
+        "effectContainer_", decodeImage (LumikerWhirlaneImages::background_png, LumikerWhirlaneImages::background_pngSize));
     addAndMakeVisible (*effectContainer_);
     createSwitch();
     createSyncScale();
@@ -93,9 +93,9 @@ LumikerWhirlaneAudioProcessorEditor::~LumikerWhirlaneAudioProcessorEditor()
 
     settingsPanel.reset();
 
-    for (TavoriVerticalSlider* fader : { rateKnob_.get(), static_cast<TavoriVerticalSlider*> (rateSyncKnob_.get()),
-                                         depthKnob_.get(), distanceKnob_.get(), intensityKnob_.get(),
-                                         crossoverFreqKnob_.get(), mixKnob_.get(), levelKnob_.get() })
+    for (TavoriVerticalSlider* fader :
+         { rateKnob_.get(), static_cast<TavoriVerticalSlider*> (rateSyncKnob_.get()), depthKnob_.get(), distanceKnob_.get(),
+           intensityKnob_.get(), crossoverFreqKnob_.get(), mixKnob_.get(), levelKnob_.get() })
         fader->setLookAndFeel (nullptr);
 
     topPanel.reset();
@@ -120,9 +120,9 @@ void LumikerWhirlaneAudioProcessorEditor::setUpKeyboardAccess()
 {
     onSwitch_->setTitle ("Effect on");
     const std::pair<juce::Slider*, const char*> titles[] = {
-        { rateKnob_.get(), "Rate" }, { rateSyncKnob_.get(), "Synced rate" }, { depthKnob_.get(), "Depth" },
-        { distanceKnob_.get(), "Distance" }, { intensityKnob_.get(), "Intensity" }, { crossoverFreqKnob_.get(), "Crossover" },
-        { mixKnob_.get(), "Mix" }, { levelKnob_.get(), "Level" },
+        { rateKnob_.get(), "Rate" },         { rateSyncKnob_.get(), "Synced rate" }, { depthKnob_.get(), "Depth" },
+        { distanceKnob_.get(), "Distance" }, { intensityKnob_.get(), "Intensity" },  { crossoverFreqKnob_.get(), "Crossover" },
+        { mixKnob_.get(), "Mix" },           { levelKnob_.get(), "Level" },
     };
     for (const auto& [fader, title] : titles)
         fader->setTitle (title);
@@ -159,9 +159,7 @@ void LumikerWhirlaneAudioProcessorEditor::createFaders()
 {
     const auto handle = decodeImage (LumikerWhirlaneImages::slider_png, LumikerWhirlaneImages::slider_pngSize);
 
-    const auto addFader = [&] (std::unique_ptr<TavoriVerticalSlider>& fader, const char* name,
-                               juce::AudioParameterFloat& parameter)
-    {
+    const auto addFader = [&] (std::unique_ptr<TavoriVerticalSlider>& fader, const char* name, juce::AudioParameterFloat& parameter) {
         fader = std::make_unique<TavoriVerticalSlider> (name);
         effectContainer_->addAndMakeVisible (*fader);
         setUpFader (*fader, handle, parameter.get(), doubleClickValue (parameter));

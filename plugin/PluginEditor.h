@@ -16,9 +16,7 @@
 // The plug-in window: the artwork with its eight faders and the on/bypass switch. Controls
 // write host parameters; a 24 Hz timer copies the parameters back whenever the processor
 // says they changed. Everything scales by transforms from the 530 x 650 base size.
-class LumikerWhirlaneAudioProcessorEditor : public juce::AudioProcessorEditor,
-                                            public juce::Timer,
-                                            public juce::ActionListener
+class LumikerWhirlaneAudioProcessorEditor : public juce::AudioProcessorEditor, public juce::Timer, public juce::ActionListener
 {
 public:
     // Value bubbles open above their fader.
@@ -36,8 +34,8 @@ public:
         int getSliderPopupPlacement (juce::Slider&) override;
     };
 
-    using SettingsStrip = Tavori::Lumiker::Panel::Settings::WhirlaneSetting<LumikerWhirlaneAudioProcessor,
-                                                                            LumikerWhirlaneAudioProcessorEditor>;
+    using SettingsStrip =
+        Tavori::Lumiker::Panel::Settings::WhirlaneSetting<LumikerWhirlaneAudioProcessor, LumikerWhirlaneAudioProcessorEditor>;
 
     explicit LumikerWhirlaneAudioProcessorEditor (LumikerWhirlaneAudioProcessor& owner);
     ~LumikerWhirlaneAudioProcessorEditor() override;

@@ -21,9 +21,7 @@ const juce::StringArray syncChoices (Tavori::noteDivisions.data(), (int) Tavori:
 juce::AudioParameterFloat* makeFloat (const juce::ParameterID& id, const WhirlaneParameters::Parameter& parameter)
 {
     const juce::NormalisableRange<float> range (0.0f, 1.0f, 0.00001f, 1.0f, false);
-    const auto attributes = juce::AudioParameterFloatAttributes()
-                                .withLabel (parameter.label)
-                                .withStringFromValueFunction (parameter.text);
+    const auto attributes = juce::AudioParameterFloatAttributes().withLabel (parameter.label).withStringFromValueFunction (parameter.text);
     return new juce::AudioParameterFloat (id, parameter.hostName, range, parameter.hostDefault, attributes);
 }
 
@@ -424,8 +422,8 @@ std::unique_ptr<juce::XmlElement> LumikerWhirlaneAudioProcessor::writeCurrentPro
     return documents.writeCurrentProgram();
 }
 
-void LumikerWhirlaneAudioProcessor::writeParameterElement (juce::XmlElement* parent, juce::XmlElement*, int program, int channel,
-                                                           int index, int maxValue, bool isChoice)
+void LumikerWhirlaneAudioProcessor::writeParameterElement (juce::XmlElement* parent, juce::XmlElement*, int program, int channel, int index,
+                                                           int maxValue, bool isChoice)
 {
     documents.writeParameterElement (parent, program, channel, index, maxValue, isChoice);
 }

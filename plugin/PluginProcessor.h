@@ -16,8 +16,7 @@
 // What the host talks to: 14 parameters, the program bank and one rotary engine. Programs,
 // channels and their documents live in ProgramBank and BankDocuments; this class answers the
 // host and keeps the host parameters and the engine in step with them.
-class LumikerWhirlaneAudioProcessor : public juce::AudioProcessor,
-                                      public juce::AudioProcessorParameter::Listener
+class LumikerWhirlaneAudioProcessor : public juce::AudioProcessor, public juce::AudioProcessorParameter::Listener
 {
 public:
     static constexpr int numPrograms = ProgramBank::numPrograms;
@@ -76,8 +75,8 @@ public:
     int readPreset (juce::XmlElement* document, bool isPresetFile);
     std::unique_ptr<juce::XmlElement> writeCurrentProgram();
     bool readCurrentProgram (juce::XmlElement* document);
-    void writeParameterElement (juce::XmlElement* parent, juce::XmlElement* ignored, int program, int channel, int index,
-                                int maxValue, bool isChoice);
+    void writeParameterElement (juce::XmlElement* parent, juce::XmlElement* ignored, int program, int channel, int index, int maxValue,
+                                bool isChoice);
     void storePresetElement (juce::XmlElement* first, int program, int channel);
     void readPresetElement (juce::XmlElement* first);
     bool comparePreset (juce::XmlElement* document);

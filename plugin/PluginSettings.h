@@ -26,7 +26,6 @@ public:
     // survives. A completed copy is recorded in the settings file at once: after a crash, or
     // with a second window open, a later window must not copy again.
     void restoreDefaultPreset (bool force, const juce::File& factory = Tavori::Directory::factoryPresets(),
-                               const juce::File& target = Tavori::Directory::presets (false),
-                               const juce::File& file = settingsFile());
+                               const juce::File& target = Tavori::Directory::presets (false), const juce::File& file = settingsFile());
     static void createPresetFolder (const juce::File& target = Tavori::Directory::presets (false));
 };

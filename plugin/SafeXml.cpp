@@ -21,8 +21,7 @@ constexpr int maxAttributes = 64;
 // end the text early for every C string reader on the way.
 bool hasOnlyXmlCharacters (const char* text, size_t size)
 {
-    return std::none_of (text, text + size, [] (char c)
-    {
+    return std::none_of (text, text + size, [] (char c) {
         const auto byte = static_cast<unsigned char> (c);
         return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r';
     });

@@ -1,6 +1,8 @@
 #include "widgets/Tavori4StateButton.h"
 
-Tavori4StateButton::Tavori4StateButton (const juce::String& name) : juce::Button (name) {}
+Tavori4StateButton::Tavori4StateButton (const juce::String& name) : juce::Button (name)
+{
+}
 
 Tavori4StateButton::~Tavori4StateButton() = default;
 

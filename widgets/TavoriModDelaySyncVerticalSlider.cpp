@@ -2,8 +2,7 @@
 
 #include <Tavori_core/Tavori_core.h>
 
-TavoriModDelaySyncVerticalSlider::TavoriModDelaySyncVerticalSlider (const juce::String& name)
-    : TavoriVerticalSlider (name)
+TavoriModDelaySyncVerticalSlider::TavoriModDelaySyncVerticalSlider (const juce::String& name) : TavoriVerticalSlider (name)
 {
     // The float just below 1/18: one position per note value from 0 to 1.
     setRange (0.0, 1.0, 0.055555526);

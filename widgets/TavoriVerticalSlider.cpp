@@ -46,7 +46,7 @@ void TavoriVerticalSlider::mouseDoubleClick (const juce::MouseEvent& e)
 void TavoriVerticalSlider::reportChange (float newValue)
 {
     const auto message = "TavoriVerticalSlider paramName:" + getName() + " oldValue:" + juce::String (historyValue, 5)
-                         + " curValue:" + juce::String (newValue, 5);
+        + " curValue:" + juce::String (newValue, 5);
     historyValue = newValue;
     sendActionMessage (message);
 }

@@ -7,8 +7,7 @@
 // Each finished gesture that changed the value is broadcast as a text message naming
 // the fader, its old and its new value. It takes keyboard focus: the arrows, Page Up and
 // Down, Home and End move it.
-class TavoriVerticalSlider : public juce::Slider,
-                             public juce::ActionBroadcaster
+class TavoriVerticalSlider : public juce::Slider, public juce::ActionBroadcaster
 {
 public:
     explicit TavoriVerticalSlider (const juce::String& name);

@@ -16,8 +16,8 @@ struct Change
 
 // Runs length frames through the module in place, in blocks of blockLength, applying each
 // change at its block boundary. Without a right channel, the mono path.
-inline void processInBlocks (Whirlane& module, float rate, int blockLength, const std::vector<Change>& changes,
-                             float* left, float* right, int length)
+inline void processInBlocks (Whirlane& module, float rate, int blockLength, const std::vector<Change>& changes, float* left, float* right,
+                             int length)
 {
     std::vector<bool> applied (changes.size(), false);
     for (int start = 0; start < length; start += blockLength)

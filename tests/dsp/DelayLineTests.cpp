@@ -95,8 +95,7 @@ TEST (DelayLine, CalcRestartsWritingWithoutClearingButForceClears)
 {
     // A negative modulation reads ahead of the write point, into what was written before
     // the restart: still there after calc, gone after forceCalcParams.
-    const auto readAheadAfter = [] (bool force)
-    {
+    const auto readAheadAfter = [] (bool force) {
         auto line = makeLine (44100.0f, 0.0f, 1.0f);
         for (int i = 0; i < 10; ++i)
         {

@@ -90,8 +90,9 @@ TEST (Biquad, UnknownTypesAndFlatGainTypesPassTheSignal)
         int type;
         double tolerance;
     };
-    const Case cases[] = { { 7, 0.0 }, { -1, 0.0 }, { BiquadFilter::peaking, 1e-12 },
-                           { BiquadFilter::lowShelf, 1e-12 }, { BiquadFilter::highShelf, 1e-12 } };
+    const Case cases[] = {
+        { 7, 0.0 }, { -1, 0.0 }, { BiquadFilter::peaking, 1e-12 }, { BiquadFilter::lowShelf, 1e-12 }, { BiquadFilter::highShelf, 1e-12 }
+    };
 
     for (const auto& c : cases)
     {

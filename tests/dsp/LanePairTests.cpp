@@ -23,9 +23,9 @@ uint32_t bitsOf (float x)
 // Each pair's lanes differ, so that swapped lanes show.
 constexpr double pairs[][2] = {
     { 1.0 / 3.0, -0.1 },
-    { 1.0 + 0x1p-24, 1.0 + 0x1.8p-23 },     // halfway: ties to even, down and up
-    { 3.4028235677973366e38, -1e39 },       // rounds to the largest float; overflows
-    { 1e-40, -1e-46 },                      // a subnormal float; underflows to -0
+    { 1.0 + 0x1p-24, 1.0 + 0x1.8p-23 }, // halfway: ties to even, down and up
+    { 3.4028235677973366e38, -1e39 },   // rounds to the largest float; overflows
+    { 1e-40, -1e-46 },                  // a subnormal float; underflows to -0
     { -0.0, std::numeric_limits<double>::infinity() },
     { std::numeric_limits<double>::quiet_NaN(), 0.5 },
 };

@@ -35,10 +35,10 @@ constexpr int numSampled = (int) (sizeof (samplePositions) / sizeof (samplePosit
 
 struct GoldenCase
 {
-    GoldenCase (std::string caseName, float sampleRate, std::map<int, float> parameterValues, int block, float tempo,
-                bool monoPath, double length, double silentFrom = -1.0, std::vector<Change> blockChanges = {})
-        : name (std::move (caseName)), rate (sampleRate), values (std::move (parameterValues)), blockLength (block),
-          bpm (tempo), mono (monoPath), seconds (length), silenceFrom (silentFrom), changes (std::move (blockChanges))
+    GoldenCase (std::string caseName, float sampleRate, std::map<int, float> parameterValues, int block, float tempo, bool monoPath,
+                double length, double silentFrom = -1.0, std::vector<Change> blockChanges = {})
+        : name (std::move (caseName)), rate (sampleRate), values (std::move (parameterValues)), blockLength (block), bpm (tempo),
+          mono (monoPath), seconds (length), silenceFrom (silentFrom), changes (std::move (blockChanges))
     {
     }
 
@@ -61,9 +61,9 @@ std::vector<GoldenCase> goldenCases()
 {
     using W = Whirlane;
     const std::vector<Change> moves = {
-        { 0.7, W::rateIndex, 0.9f },          { 0.7, W::depthIndex, 0.2f },    { 0.7, W::distanceIndex, 0.3f },
-        { 0.7, W::intensityIndex, 0.2f },     { 0.7, W::crossoverFreqIndex, 0.6f }, { 0.7, W::mixIndex, 0.8f },
-        { 0.7, W::dryLevelIndex, 0.4f },      { 0.7, W::widthIndex, 0.9f },
+        { 0.7, W::rateIndex, 0.9f },      { 0.7, W::depthIndex, 0.2f },         { 0.7, W::distanceIndex, 0.3f },
+        { 0.7, W::intensityIndex, 0.2f }, { 0.7, W::crossoverFreqIndex, 0.6f }, { 0.7, W::mixIndex, 0.8f },
+        { 0.7, W::dryLevelIndex, 0.4f },  { 0.7, W::widthIndex, 0.9f },
     };
 
     // The delay buffer holds 2.11 s: the long cases run past its wrap.
@@ -75,26 +75,73 @@ std::vector<GoldenCase> goldenCases()
         { "stereo-on-96k", 96000.0f, { { W::stereoOnIndex, 1.0f } }, 512, 120.0f, false, 1.0 },
         { "sync-quarter-120", 44100.0f, { { W::syncOnIndex, 1.0f }, { W::rateSyncIndex, quarterNote } }, 512, 120.0f, false, 2.0 },
         { "sync-eighth-triplet-93", 44100.0f, { { W::syncOnIndex, 1.0f }, { W::rateSyncIndex, eighthTriplet } }, 512, 93.0f, false, 2.0 },
-        { "sync-quarter-120-96k", 96000.0f, { { W::syncOnIndex, 1.0f }, { W::rateSyncIndex, quarterNote }, { W::stereoOnIndex, 1.0f } }, 512, 120.0f, false, 1.0 },
+        { "sync-quarter-120-96k",
+          96000.0f,
+          { { W::syncOnIndex, 1.0f }, { W::rateSyncIndex, quarterNote }, { W::stereoOnIndex, 1.0f } },
+          512,
+          120.0f,
+          false,
+          1.0 },
         { "crossover-shift", 44100.0f, { { W::crossoverShiftOnIndex, 1.0f } }, 512, 120.0f, false, 2.0 },
         { "crossover-shift-stereo", 44100.0f, { { W::crossoverShiftOnIndex, 1.0f }, { W::stereoOnIndex, 1.0f } }, 512, 120.0f, false, 2.0 },
-        { "reverse-stereo-wide", 44100.0f, { { W::reverseOnIndex, 1.0f }, { W::stereoOnIndex, 1.0f }, { W::widthIndex, 1.0f } }, 512, 120.0f, false, 2.0 },
-        { "reverse-stereo-wide-96k", 96000.0f, { { W::reverseOnIndex, 1.0f }, { W::stereoOnIndex, 1.0f }, { W::widthIndex, 1.0f } }, 512, 120.0f, false, 1.0 },
+        { "reverse-stereo-wide",
+          44100.0f,
+          { { W::reverseOnIndex, 1.0f }, { W::stereoOnIndex, 1.0f }, { W::widthIndex, 1.0f } },
+          512,
+          120.0f,
+          false,
+          2.0 },
+        { "reverse-stereo-wide-96k",
+          96000.0f,
+          { { W::reverseOnIndex, 1.0f }, { W::stereoOnIndex, 1.0f }, { W::widthIndex, 1.0f } },
+          512,
+          120.0f,
+          false,
+          1.0 },
         { "mono-44k", 44100.0f, {}, 512, 120.0f, true, 2.5 },
         { "mono-96k", 96000.0f, {}, 512, 120.0f, true, 1.0 },
         { "mono-crossover-shift", 44100.0f, { { W::crossoverShiftOnIndex, 1.0f } }, 512, 120.0f, true, 1.0 },
         { "mono-reverse-wide", 44100.0f, { { W::reverseOnIndex, 1.0f }, { W::widthIndex, 1.0f } }, 512, 120.0f, true, 1.0 },
-        { "mono-sync-eighth-triplet-93", 44100.0f, { { W::syncOnIndex, 1.0f }, { W::rateSyncIndex, eighthTriplet } }, 37, 93.0f, true, 1.0 },
+        { "mono-sync-eighth-triplet-93",
+          44100.0f,
+          { { W::syncOnIndex, 1.0f }, { W::rateSyncIndex, eighthTriplet } },
+          37,
+          93.0f,
+          true,
+          1.0 },
         { "blocks-1", 44100.0f, { { W::stereoOnIndex, 1.0f } }, 1, 120.0f, false, 2.3 },
         { "blocks-37", 44100.0f, { { W::stereoOnIndex, 1.0f } }, 37, 120.0f, false, 2.3 },
         { "blocks-512", 44100.0f, { { W::stereoOnIndex, 1.0f } }, 512, 120.0f, false, 2.3 },
         { "mono-blocks-1", 44100.0f, {}, 1, 120.0f, true, 1.0 },
         { "bypass-fade-out", 44100.0f, { { W::stereoOnIndex, 1.0f } }, 512, 120.0f, false, 1.0, -1.0, { { 0.5, W::onBypassIndex, 0.0f } } },
-        { "bypass-fade-in", 44100.0f, { { W::onBypassIndex, 0.0f }, { W::stereoOnIndex, 1.0f } }, 512, 120.0f, false, 1.0, -1.0, { { 0.3, W::onBypassIndex, 1.0f } } },
-        { "bypass-out-and-in-blocks-37-96k", 96000.0f, { { W::stereoOnIndex, 1.0f } }, 37, 120.0f, false, 1.2, -1.0,
+        { "bypass-fade-in",
+          44100.0f,
+          { { W::onBypassIndex, 0.0f }, { W::stereoOnIndex, 1.0f } },
+          512,
+          120.0f,
+          false,
+          1.0,
+          -1.0,
+          { { 0.3, W::onBypassIndex, 1.0f } } },
+        { "bypass-out-and-in-blocks-37-96k",
+          96000.0f,
+          { { W::stereoOnIndex, 1.0f } },
+          37,
+          120.0f,
+          false,
+          1.2,
+          -1.0,
           { { 0.4, W::onBypassIndex, 0.0f }, { 0.6, W::onBypassIndex, 1.0f } } },
         { "mono-bypass-fade-out", 44100.0f, {}, 512, 120.0f, true, 1.0, -1.0, { { 0.5, W::onBypassIndex, 0.0f } } },
-        { "mono-bypass-fade-in", 44100.0f, { { W::onBypassIndex, 0.0f } }, 37, 120.0f, true, 1.0, -1.0, { { 0.3, W::onBypassIndex, 1.0f } } },
+        { "mono-bypass-fade-in",
+          44100.0f,
+          { { W::onBypassIndex, 0.0f } },
+          37,
+          120.0f,
+          true,
+          1.0,
+          -1.0,
+          { { 0.3, W::onBypassIndex, 1.0f } } },
         { "signal-then-silence", 44100.0f, { { W::stereoOnIndex, 1.0f } }, 512, 120.0f, false, 3.0, 0.5 },
         { "mono-signal-then-silence", 48000.0f, {}, 512, 120.0f, true, 3.0, 0.5 },
         { "parameter-moves-blocks-37", 44100.0f, { { W::stereoOnIndex, 1.0f } }, 37, 120.0f, false, 1.5, -1.0, moves },
@@ -134,8 +181,7 @@ Rendered render (const GoldenCase& c)
         EXPECT_EQ (module.getSimdPath(), *requested) << "the module does not run the path asked for";
     }
 
-    processInBlocks (module, c.rate, c.blockLength, c.changes, out.left.data(), c.mono ? nullptr : out.right.data(),
-                     length);
+    processInBlocks (module, c.rate, c.blockLength, c.changes, out.left.data(), c.mono ? nullptr : out.right.data(), length);
     return out;
 }
 
@@ -266,8 +312,8 @@ void expectChannel (const std::string& k, const std::vector<float>& samples)
     const auto found = goldenTable().find (k);
     ASSERT_NE (found, goldenTable().end()) << "no golden entry for " << k << " in " << WHIRLANE_GOLDEN_FILE;
     const auto actual = summarise (samples);
-    EXPECT_EQ (actual.hash, found->second.hash) << k << "\n  expected " << formatLine (k, found->second)
-                                                << "\n  actual   " << formatLine (k, actual);
+    EXPECT_EQ (actual.hash, found->second.hash)
+        << k << "\n  expected " << formatLine (k, found->second) << "\n  actual   " << formatLine (k, actual);
     EXPECT_EQ (actual.sampled, found->second.sampled) << k;
 }
 } // namespace

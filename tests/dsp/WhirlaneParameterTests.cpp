@@ -5,8 +5,8 @@
 TEST (WhirlaneParameters, NamesDefaultsAndOutOfRangeIndices)
 {
     Whirlane module;
-    const char* names[] = { "OnBypass", "ReverseOn", "Rate", "RateSync", "Depth", "Distance", "Intensity",
-                            "CrossoverShiftOn", "CrossoverFreq", "Mix", "DryLevel", "Width", "StereoOn", "SyncOn" };
+    const char* names[] = { "OnBypass",         "ReverseOn",     "Rate", "RateSync", "Depth", "Distance", "Intensity",
+                            "CrossoverShiftOn", "CrossoverFreq", "Mix",  "DryLevel", "Width", "StereoOn", "SyncOn" };
     const float defaults[] = { 1.0f, 0.0f, 0.5f, 0.16666667f, 0.5f, 0.5f, 0.5f, 0.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.0f, 0.0f };
 
     EXPECT_STREQ (module.getName(), "Whirlane");
@@ -78,7 +78,8 @@ TEST (WhirlaneParameters, RotorRateFreeAndSynced)
     for (const auto& c : cases)
     {
         Whirlane module;
-        prepareModule (module, 44100.0f, { { Whirlane::syncOnIndex, c.syncOn }, { Whirlane::rateIndex, c.rate }, { Whirlane::rateSyncIndex, c.rateSync } },
+        prepareModule (module, 44100.0f,
+                       { { Whirlane::syncOnIndex, c.syncOn }, { Whirlane::rateIndex, c.rate }, { Whirlane::rateSyncIndex, c.rateSync } },
                        512, c.bpm);
         EXPECT_NEAR (module.getRotorRate(), c.hz, c.tolerance) << c.what;
         EXPECT_EQ (module.getSineOsc().getFreq(), module.getRotorRate()) << c.what;

@@ -121,7 +121,9 @@ TEST (WhirlaneSignal, CompletedFadeOutRestartsTheRotorFromItsStart)
 
 TEST (WhirlaneSignal, MonoLoopEqualsTheLeftOfTheStereoLoop)
 {
-    const std::map<int, float> settings = { { Whirlane::stereoOnIndex, 1.0f }, { Whirlane::widthIndex, 0.8f }, { Whirlane::distanceIndex, 0.7f } };
+    const std::map<int, float> settings = { { Whirlane::stereoOnIndex, 1.0f },
+                                            { Whirlane::widthIndex, 0.8f },
+                                            { Whirlane::distanceIndex, 0.7f } };
     Whirlane mono, stereo;
     prepareModule (mono, rate44, settings);
     prepareModule (stereo, rate44, settings);
@@ -139,8 +141,7 @@ TEST (WhirlaneSignal, MonoLoopEqualsTheLeftOfTheStereoLoop)
 
 TEST (WhirlaneSignal, StereoOffOrZeroWidthLeavesTheBandsCentred)
 {
-    const auto render = [] (float stereoOn, float width)
-    {
+    const auto render = [] (float stereoOn, float width) {
         Whirlane module;
         prepareModule (module, rate44, { { Whirlane::stereoOnIndex, stereoOn }, { Whirlane::widthIndex, width } });
         auto left = testSignal (4096, rate44), right = left;
@@ -200,7 +201,8 @@ TEST (WhirlaneSignal, LongerBlocksThanAnnouncedAndEmptyBlocksWork)
 TEST (WhirlaneSignal, NonFiniteInputSpoilsOnlyItsOwnBlock)
 {
     const std::map<int, float> settled = { { Whirlane::distanceIndex, 0.0f } };
-    for (float bad : { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity() })
+    for (float bad :
+         { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity() })
     {
         Whirlane hit, fresh;
         prepareModule (hit, rate44, settled);

@@ -40,9 +40,8 @@ std::vector<PathCase> pathCases()
     const std::map<int, float> stereoOn = { { W::stereoOnIndex, 1.0f } };
     // Each move starts a glide: sweep width, crossover, gains, rotor speed, distance.
     const std::vector<Change> moves = {
-        { 0.2, W::intensityIndex, 0.9f }, { 0.2, W::crossoverFreqIndex, 0.2f }, { 0.25, W::mixIndex, 0.9f },
-        { 0.3, W::rateIndex, 0.1f },      { 0.3, W::distanceIndex, 0.9f },      { 0.35, W::dryLevelIndex, 0.8f },
-        { 0.4, W::depthIndex, 1.0f },     { 0.4, W::widthIndex, 0.2f },
+        { 0.2, W::intensityIndex, 0.9f }, { 0.2, W::crossoverFreqIndex, 0.2f }, { 0.25, W::mixIndex, 0.9f },  { 0.3, W::rateIndex, 0.1f },
+        { 0.3, W::distanceIndex, 0.9f },  { 0.35, W::dryLevelIndex, 0.8f },     { 0.4, W::depthIndex, 1.0f }, { 0.4, W::widthIndex, 0.2f },
     };
 
     return {
@@ -53,15 +52,30 @@ std::vector<PathCase> pathCases()
         { "blocks-4099-44k", 44100.0f, stereoOn, 4099, false, 0.5 },
         { "crossover-shift-blocks-7", 44100.0f, { { W::crossoverShiftOnIndex, 1.0f } }, 7, false, 0.5 },
         { "crossover-shift-stereo-96k", 96000.0f, { { W::crossoverShiftOnIndex, 1.0f }, { W::stereoOnIndex, 1.0f } }, 64, false, 0.5 },
-        { "reverse-wide-stereo-48k", 48000.0f, { { W::reverseOnIndex, 1.0f }, { W::widthIndex, 1.0f }, { W::stereoOnIndex, 1.0f } }, 100, false, 0.5 },
+        { "reverse-wide-stereo-48k",
+          48000.0f,
+          { { W::reverseOnIndex, 1.0f }, { W::widthIndex, 1.0f }, { W::stereoOnIndex, 1.0f } },
+          100,
+          false,
+          0.5 },
         { "sync-dotted-96k", 96000.0f, { { W::syncOnIndex, 1.0f }, { W::rateSyncIndex, 5.0f / 18.0f } }, 256, false, 0.5 },
-        { "extremes-44k", 44100.0f, { { W::depthIndex, 1.0f }, { W::intensityIndex, 1.0f }, { W::distanceIndex, 0.0f }, { W::rateIndex, 1.0f } }, 128, false, 0.5 },
+        { "extremes-44k",
+          44100.0f,
+          { { W::depthIndex, 1.0f }, { W::intensityIndex, 1.0f }, { W::distanceIndex, 0.0f }, { W::rateIndex, 1.0f } },
+          128,
+          false,
+          0.5 },
         { "moves-stereo-blocks-45", 48000.0f, stereoOn, 45, false, 0.6, moves },
         { "moves-blocks-1", 44100.0f, {}, 1, false, 0.5, moves },
         { "delay-wrap-44k", 44100.0f, stereoOn, 480, false, 2.4 },
         { "mono-48k", 48000.0f, {}, 512, true, 0.5 },
         { "mono-blocks-1-96k", 96000.0f, {}, 1, true, 0.3 },
-        { "mono-crossover-shift-reverse-blocks-33", 44100.0f, { { W::crossoverShiftOnIndex, 1.0f }, { W::reverseOnIndex, 1.0f } }, 33, true, 0.5 },
+        { "mono-crossover-shift-reverse-blocks-33",
+          44100.0f,
+          { { W::crossoverShiftOnIndex, 1.0f }, { W::reverseOnIndex, 1.0f } },
+          33,
+          true,
+          0.5 },
         { "mono-moves-blocks-17", 48000.0f, {}, 17, true, 0.6, moves },
     };
 }

@@ -56,7 +56,7 @@ bool runStateFuzzInput (const std::uint8_t* data, std::size_t size)
         PluginSettings settings;
         settings.read (SafeXml::parseBytes (rest, restSize).get());
         return settings.defaultWidth >= EditorSize::minWidth && settings.defaultWidth <= EditorSize::maxWidth
-               && settings.defaultHeight >= EditorSize::minHeight && settings.defaultHeight <= EditorSize::maxHeight;
+            && settings.defaultHeight >= EditorSize::minHeight && settings.defaultHeight <= EditorSize::maxHeight;
     }
 
     LumikerWhirlaneAudioProcessor processor;

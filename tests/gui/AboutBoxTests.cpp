@@ -27,8 +27,7 @@ struct DrawnGlyph
 class GlyphRecorder : public juce::LowLevelGraphicsSoftwareRenderer
 {
 public:
-    GlyphRecorder (const juce::Image& image, std::vector<DrawnGlyph>& drawn)
-        : LowLevelGraphicsSoftwareRenderer (image), glyphs (drawn) {}
+    GlyphRecorder (const juce::Image& image, std::vector<DrawnGlyph>& drawn) : LowLevelGraphicsSoftwareRenderer (image), glyphs (drawn) {}
 
     void drawGlyph (int glyphNumber, const juce::AffineTransform& transform) override
     {
@@ -52,8 +51,7 @@ std::vector<DrawnGlyph> glyphsDrawnBy (juce::Component& component)
 }
 
 // Whitespace draws no glyph.
-bool wasDrawn (const std::vector<DrawnGlyph>& drawn, const juce::String& text,
-               const Tavori::Fonts::EmbeddedTypeface& face, float height)
+bool wasDrawn (const std::vector<DrawnGlyph>& drawn, const juce::String& text, const Tavori::Fonts::EmbeddedTypeface& face, float height)
 {
     const juce::Font font = juce::Font (face).withHeight (height);
     juce::Array<int> expected;
@@ -66,8 +64,7 @@ bool wasDrawn (const std::vector<DrawnGlyph>& drawn, const juce::String& text,
         for (int i = 0; i < expected.size() && match; ++i)
         {
             const auto& glyph = drawn[start + (size_t) i];
-            match = glyph.glyph == expected[i] && std::abs (glyph.height - height) < 0.01f
-                    && glyph.typeface == font.getTypefacePtr().get();
+            match = glyph.glyph == expected[i] && std::abs (glyph.height - height) < 0.01f && glyph.typeface == font.getTypefacePtr().get();
         }
         if (match)
             return true;
@@ -136,12 +133,9 @@ TEST_F (AboutBoxTest, ClicksCloseTheBoxExceptOnTheLogoAndTheTeamList)
     };
     // At scale 1.0; see AreasAtScaleOne.
     const Case cases[] = {
-        { "product name", { 320, 36 }, true, false },
-        { "version value", { 320, 95 }, true, false },
-        { "notices", { 230, 314 }, true, false },
-        { "frame", { 12, 12 }, true, false },
-        { "team list", { 230, 220 }, false, false },
-        { "logo", { 114, 100 }, false, true },
+        { "product name", { 320, 36 }, true, false }, { "version value", { 320, 95 }, true, false },
+        { "notices", { 230, 314 }, true, false },     { "frame", { 12, 12 }, true, false },
+        { "team list", { 230, 220 }, false, false },  { "logo", { 114, 100 }, false, true },
     };
     for (const auto& c : cases)
     {
@@ -171,14 +165,13 @@ TEST_F (AboutBoxTest, EscapeLosingFocusAndClicksOnTheEditorClose)
         { "Escape", [] (AboutBoxTest& t) { t.window->getPeer()->handleKeyPress (juce::KeyPress (juce::KeyPress::escapeKey)); } },
         { "focus lost", [] (AboutBoxTest& t) { t.window->focusLost (juce::Component::focusChangedDirectly); } },
         { "click on the editor",
-          [] (AboutBoxTest& t)
-          {
+          [] (AboutBoxTest& t) {
               // On the artwork, clear of the top bar and the controls.
               auto& peer = *t.editor->getPeer();
               const auto time = juce::Time::currentTimeMillis();
               peer.handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, { 100.0f, 600.0f },
-                                     juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier),
-                                     juce::MouseInputSource::defaultPressure, 0.0f, time);
+                                     juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier), juce::MouseInputSource::defaultPressure,
+                                     0.0f, time);
               peer.handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, { 100.0f, 600.0f }, juce::ModifierKeys(),
                                      juce::MouseInputSource::defaultPressure, 0.0f, time + 20);
           } },

@@ -111,7 +111,8 @@ TEST_F (AccessibilityTest, ScreenReaderStepsMatchTheArrowKeys)
     {
         juce::Slider* slider;
         double step;
-    } cases[] = { { editor->depthKnob_.get(), 0.01 }, { editor->rateSyncKnob_.get(), 1.0 / 18.0 },
+    } cases[] = { { editor->depthKnob_.get(), 0.01 },
+                  { editor->rateSyncKnob_.get(), 1.0 / 18.0 },
                   { editor->settingsPanel->widthKnob.get(), 0.01 } };
     for (const auto& c : cases)
     {
@@ -160,11 +161,12 @@ TEST_F (AccessibilityTest, TabVisitsTheBarTheStripWhenOpenThenFadersAndSwitch)
     // Both arrows take part (either is skipped while disabled, at an end of the list).
     for (auto* arrow : editor->topPanel->presetList->navigationButtons)
         arrow->setEnabled (true);
-    const std::vector<juce::String> bar { "About", "Menu", "Preset", "Previous preset", "Next preset", "A", "Copy A to B", "B", "Settings" };
+    const std::vector<juce::String> bar {
+        "About", "Menu", "Preset", "Previous preset", "Next preset", "A", "Copy A to B", "B", "Settings"
+    };
     const std::vector<juce::String> strip { "SYNC", "CROSSOVER SHIFT", "REVERSE", "Width", "STEREO" };
     const std::vector<juce::String> faders { "Depth", "Distance", "Intensity", "Crossover", "Mix", "Level", "Effect on" };
-    const auto join = [] (std::initializer_list<std::vector<juce::String>> parts)
-    {
+    const auto join = [] (std::initializer_list<std::vector<juce::String>> parts) {
         std::vector<juce::String> all;
         for (const auto& part : parts)
             all.insert (all.end(), part.begin(), part.end());
@@ -192,9 +194,9 @@ TEST_F (AccessibilityTest, KeysMoveTheFocusedFaderOrKnobOneGestureEach)
         int key;
         double expected; // from 0.5
     } keys[] = {
-        { juce::KeyPress::upKey, 0.51 },     { juce::KeyPress::rightKey, 0.51 }, { juce::KeyPress::downKey, 0.49 },
-        { juce::KeyPress::leftKey, 0.49 },   { juce::KeyPress::pageUpKey, 0.6 }, { juce::KeyPress::pageDownKey, 0.4 },
-        { juce::KeyPress::homeKey, 0.0 },    { juce::KeyPress::endKey, 1.0 },
+        { juce::KeyPress::upKey, 0.51 },   { juce::KeyPress::rightKey, 0.51 }, { juce::KeyPress::downKey, 0.49 },
+        { juce::KeyPress::leftKey, 0.49 }, { juce::KeyPress::pageUpKey, 0.6 }, { juce::KeyPress::pageDownKey, 0.4 },
+        { juce::KeyPress::homeKey, 0.0 },  { juce::KeyPress::endKey, 1.0 },
     };
     const struct
     {
@@ -242,8 +244,8 @@ TEST_F (AccessibilityTest, KeysStepTheSyncedFaderByDivisions)
         int index;
         const char* text;
     } steps[] = {
-        { juce::KeyPress::upKey, 4, "1/2D" },   { juce::KeyPress::pageUpKey, 7, "1/4D" }, { juce::KeyPress::downKey, 6, "1/2T" },
-        { juce::KeyPress::pageDownKey, 3, "1/1" }, { juce::KeyPress::endKey, 18, "1/32T" }, { juce::KeyPress::homeKey, 0, "8/1" },
+        { juce::KeyPress::upKey, 4, "1/2D" },      { juce::KeyPress::pageUpKey, 7, "1/4D" }, { juce::KeyPress::downKey, 6, "1/2T" },
+        { juce::KeyPress::pageDownKey, 3, "1/1" }, { juce::KeyPress::endKey, 18, "1/32T" },  { juce::KeyPress::homeKey, 0, "8/1" },
     };
     for (const auto& s : steps)
     {
@@ -263,7 +265,8 @@ TEST_F (AccessibilityTest, SpacePressesTheFocusedSwitchOrToggle)
     {
         juce::Button* button;
         SwitchParameter* parameter;
-    } cases[] = { { editor->onSwitch_.get(), processor.onBypass }, { editor->settingsPanel->reverseToggle->button.get(), processor.reverseOn } };
+    } cases[] = { { editor->onSwitch_.get(), processor.onBypass },
+                  { editor->settingsPanel->reverseToggle->button.get(), processor.reverseOn } };
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.parameter->getName (100));
@@ -311,7 +314,7 @@ bool isAccent (juce::Colour colour)
 {
     const auto accent = Tavori::Colours::fuego;
     return std::abs (colour.getRed() - accent.getRed()) < 24 && std::abs (colour.getGreen() - accent.getGreen()) < 24
-           && std::abs (colour.getBlue() - accent.getBlue()) < 24;
+        && std::abs (colour.getBlue() - accent.getBlue()) < 24;
 }
 
 // Accent pixels on a short line across each of the area's four edges, just outside it.
@@ -322,8 +325,12 @@ int ringSidesShown (const juce::Image& image, juce::Rectangle<int> area)
     int sides = 0;
     for (const auto& direction : outward)
     {
-        const juce::Point<int> edge { direction.x < 0 ? area.getX() : direction.x > 0 ? area.getRight() : centre.x,
-                                      direction.y < 0 ? area.getY() : direction.y > 0 ? area.getBottom() : centre.y };
+        const juce::Point<int> edge { direction.x < 0       ? area.getX()
+                                          : direction.x > 0 ? area.getRight()
+                                                            : centre.x,
+                                      direction.y < 0       ? area.getY()
+                                          : direction.y > 0 ? area.getBottom()
+                                                            : centre.y };
         for (int step = -2; step <= 6; ++step)
             if (isAccent (image.getPixelAt (edge.x + direction.x * step, edge.y + direction.y * step)))
             {

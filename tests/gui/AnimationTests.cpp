@@ -71,9 +71,9 @@ TEST (AnimationStrip, PlaysForwardHoldsAndPlaysBackEndlessly)
     ASSERT_EQ (strip.getCurrentFrame(), 1);
 
     std::vector<int> loop;
-    appendRun (loop, 2, 36);  // 35 ticks
-    append (loop, 36, 215);   // on screen for 216 ticks with the one that reached it
-    appendRun (loop, 35, 1);  // 35 ticks
+    appendRun (loop, 2, 36); // 35 ticks
+    append (loop, 36, 215);  // on screen for 216 ticks with the one that reached it
+    appendRun (loop, 35, 1); // 35 ticks
     ASSERT_EQ (loop.size(), 35u + 215u + 35u);
 
     auto twice = loop;
@@ -112,8 +112,8 @@ TEST (AnimationStrip, PaintsTheCurrentFrameScaledToItsBounds)
     {
         int width, height, ticks, frame;
     };
-    for (const auto& c : { Case { 8, 8, 0, 1 }, Case { 8, 8, 5, 6 }, Case { 24, 24, 35, 36 }, Case { 4, 6, 251, 35 },
-                           Case { 16, 8, 285, 1 } })
+    for (const auto& c :
+         { Case { 8, 8, 0, 1 }, Case { 8, 8, 5, 6 }, Case { 24, 24, 35, 36 }, Case { 4, 6, 251, 35 }, Case { 16, 8, 285, 1 } })
     {
         SCOPED_TRACE (juce::String (c.width) + " x " + juce::String (c.height) + " after " + juce::String (c.ticks));
         Strip strip (filmStrip (37, 8, 8), 8);
@@ -178,8 +178,7 @@ TEST (AnimationStrip, EmbeddedLogoIsAFullStrip)
     EXPECT_EQ (logo.getHeight(), 8880);
     EXPECT_EQ (Strip (logo, Tavori::Animation::Logo::height).getNumFrames(), 37);
 
-    const auto litPixels = [&logo] (int frame)
-    {
+    const auto litPixels = [&logo] (int frame) {
         int lit = 0;
         for (int y = 0; y < 240; ++y)
             for (int x = 0; x < 240; ++x)
@@ -198,8 +197,8 @@ TEST (AnimationScrollingString, TotalHeightIsRoundedLineHeightTimesLines)
         float scale;
         int totalHeight;
     };
-    for (const auto& c : { Case { 10, 1.0f, 160 }, Case { 10, 1.5f, 240 }, Case { 3, 0.75f, 36 }, Case { 7, 1.3f, 146 },
-                           Case { 0, 2.0f, 0 } })
+    for (const auto& c :
+         { Case { 10, 1.0f, 160 }, Case { 10, 1.5f, 240 }, Case { 3, 0.75f, 36 }, Case { 7, 1.3f, 146 }, Case { 0, 2.0f, 0 } })
     {
         SCOPED_TRACE (juce::String (c.lines) + " lines at " + juce::String (c.scale));
         juce::StringArray lines;
@@ -290,8 +289,8 @@ Ink inkIn (const juce::Image& image, int fromRow, int toRow)
 // where nothing fades.
 TEST (AnimationScrollingString, PaintsEachLineCentredInItsRowFromTheOffset)
 {
-    const auto face = juce::Typeface::createSystemTypefaceFor (TavoriFontData::OpenSansBold_ttf,
-                                                               (size_t) TavoriFontData::OpenSansBold_ttfSize);
+    const auto face =
+        juce::Typeface::createSystemTypefaceFor (TavoriFontData::OpenSansBold_ttf, (size_t) TavoriFontData::OpenSansBold_ttfSize);
     const juce::StringArray lines { "", "", "MMM", "", "MMM", "", "" };
     ScrollingString scroller (lines);
     scroller.setSize (120, 112);
@@ -323,8 +322,8 @@ TEST (AnimationScrollingString, PaintsEachLineCentredInItsRowFromTheOffset)
 // A line is faint near the band's edges and gone where the edge would cut it.
 TEST (AnimationScrollingString, LinesFadeAtTheBandsEdges)
 {
-    const auto face = juce::Typeface::createSystemTypefaceFor (TavoriFontData::OpenSansBold_ttf,
-                                                               (size_t) TavoriFontData::OpenSansBold_ttfSize);
+    const auto face =
+        juce::Typeface::createSystemTypefaceFor (TavoriFontData::OpenSansBold_ttf, (size_t) TavoriFontData::OpenSansBold_ttfSize);
     const juce::StringArray lines { "MMM" };
     ScrollingString scroller (lines);
     scroller.setSize (120, 64);
@@ -334,7 +333,7 @@ TEST (AnimationScrollingString, LinesFadeAtTheBandsEdges)
 
     // Offsets in scrolling order: in at the bottom, through the middle, out at the top.
     const std::pair<int, float> cases[] = { { 60, 0.0f }, { 48, 0.0f }, { 40, 0.5f }, { 24, 1.0f },
-                                            { 16, 1.0f }, { 8, 0.5f }, { 0, 0.0f }, { -4, 0.0f } };
+                                            { 16, 1.0f }, { 8, 0.5f },  { 0, 0.0f },  { -4, 0.0f } };
     for (const auto& [offset, alpha] : cases)
     {
         SCOPED_TRACE (offset);

@@ -31,7 +31,9 @@ struct Ink
 Ink inkIn (const juce::Image& image, juce::Rectangle<int> area)
 {
     Ink ink;
-    const auto add = [] (juce::Range<int>& range, int i) { range = range.isEmpty() ? juce::Range<int> (i, i + 1) : range.getUnionWith ({ i, i + 1 }); };
+    const auto add = [] (juce::Range<int>& range, int i) {
+        range = range.isEmpty() ? juce::Range<int> (i, i + 1) : range.getUnionWith ({ i, i + 1 });
+    };
     for (int y = area.getY(); y < area.getBottom(); ++y)
         for (int x = area.getX(); x < area.getRight(); ++x)
             if (isInk (image.getPixelAt (x, y)))
@@ -91,10 +93,7 @@ protected:
         return artwork.transformedBy (editor->effectContainer_->getTransform()).getSmallestIntegerContainer();
     }
 
-    static float slotCentre (size_t index)
-    {
-        return (float) ArtworkLayout::faderSlots[index].x + ArtworkLayout::faderWidth / 2.0f;
-    }
+    static float slotCentre (size_t index) { return (float) ArtworkLayout::faderSlots[index].x + ArtworkLayout::faderWidth / 2.0f; }
 
     LumikerWhirlaneAudioProcessor processor;
     std::unique_ptr<LumikerWhirlaneAudioProcessorEditor> editor;
@@ -112,8 +111,8 @@ TEST_F (EditorArtworkTest, LegendsReadAtTheSmallestSize)
     for (int row = 0; row < 2; ++row)
     {
         SCOPED_TRACE ("row " + juce::String (row));
-        const auto band = inWindow ({ 0.0f, ArtworkLayout::legendRowTop[row], (float) ArtworkLayout::width,
-                                      ArtworkLayout::legendRowHeight });
+        const auto band =
+            inWindow ({ 0.0f, ArtworkLayout::legendRowTop[row], (float) ArtworkLayout::width, ArtworkLayout::legendRowHeight });
         const auto found = words (image, band);
 
         std::vector<size_t> expected;

@@ -27,11 +27,9 @@ protected:
 
     std::vector<TavoriVerticalSlider*> freeFaders() const
     {
-        return { editor->rateKnob_.get(), editor->depthKnob_.get(), editor->distanceKnob_.get(),
-                 editor->intensityKnob_.get(), editor->crossoverFreqKnob_.get(), editor->mixKnob_.get(),
-                 editor->levelKnob_.get() };
+        return { editor->rateKnob_.get(),          editor->depthKnob_.get(), editor->distanceKnob_.get(), editor->intensityKnob_.get(),
+                 editor->crossoverFreqKnob_.get(), editor->mixKnob_.get(),   editor->levelKnob_.get() };
     }
-
 };
 } // namespace
 
@@ -173,9 +171,10 @@ TEST_F (EditorTest, ScaleIsKeptInTheProcessorAndReopensAtTheSameSize)
 
 TEST_F (EditorTest, SizeRequestsStayWithinTheLimitsAtTheFixedRatio)
 {
-    const struct { int width, height, expectedWidth, expectedHeight; } cases[] = {
-        { 2000, 2000, 1060, 1300 }, { 100, 100, 375, 460 }, { 1060, 1300, 1060, 1300 }
-    };
+    const struct
+    {
+        int width, height, expectedWidth, expectedHeight;
+    } cases[] = { { 2000, 2000, 1060, 1300 }, { 100, 100, 375, 460 }, { 1060, 1300, 1060, 1300 } };
     for (const auto& c : cases)
     {
         editor->setBoundsConstrained ({ 0, 0, c.width, c.height });
@@ -223,27 +222,23 @@ TEST_F (EditorTest, StoredDefaultSizeIsKeptWithinEachDimensionsOwnLimits)
         int storedWidth, storedHeight, width, height;
     };
     const Case cases[] = {
-        { 1200, 1300, 1060, 1300 }, // wider than the widest window, not than the tallest
-        { 300, 460, 375, 460 },
-        { 400, 491, 400, 491 },     // narrower than the lowest window may be, but a valid width
-        { 978, 1200, 978, 1200 },   // higher than the widest window may be, but a valid height
-        { 1060, 1400, 1060, 1300 },
-        { 375, 400, 375, 460 },
+        { 1200, 1300, 1060, 1300 },                         // wider than the widest window, not than the tallest
+        { 300, 460, 375, 460 },     { 400, 491, 400, 491 }, // narrower than the lowest window may be, but a valid width
+        { 978, 1200, 978, 1200 },                           // higher than the widest window may be, but a valid height
+        { 1060, 1400, 1060, 1300 }, { 375, 400, 375, 460 },
     };
     // The settings file as written by hand, and as read back without any limits.
-    const auto storedSize = []
-    {
+    const auto storedSize = [] {
         const auto document = juce::parseXML (PluginSettings::settingsFile());
         auto* plugin = document != nullptr ? document->getChildByName ("PluginProperties") : nullptr;
         if (plugin == nullptr)
             return juce::Point<int>();
         return juce::Point<int> (plugin->getIntAttribute ("defaultWidth"), plugin->getIntAttribute ("defaultHeight"));
     };
-    const auto storeSize = [] (int width, int height)
-    {
-        PluginSettings::settingsFile().replaceWithText (
-            "<tavoriPluginProperty><PluginProperties defaultWidth=\"" + juce::String (width) + "\" defaultHeight=\""
-            + juce::String (height) + "\"/><PresetProperties v100Copied=\"true\"/></tavoriPluginProperty>");
+    const auto storeSize = [] (int width, int height) {
+        PluginSettings::settingsFile().replaceWithText ("<tavoriPluginProperty><PluginProperties defaultWidth=\"" + juce::String (width)
+                                                        + "\" defaultHeight=\"" + juce::String (height)
+                                                        + "\"/><PresetProperties v100Copied=\"true\"/></tavoriPluginProperty>");
     };
 
     for (const auto& c : cases)

@@ -124,7 +124,9 @@ TEST (TavoriIconButtons, LogoIsTheAboutBoxMark)
     const auto down = ToolkitTest::renderDrawable (*images[2], 60);
 
     // Frame units to the 60 pixel render: the mark is 22 of the button's 30 pixels wide.
-    const auto toRender = [] (juce::Point<float> p) { return ((p - juce::Point<float> (120.0f, 120.0f)) * 0.15f + juce::Point<float> (15.0f, 15.0f)) * 2.0f; };
+    const auto toRender = [] (juce::Point<float> p) {
+        return ((p - juce::Point<float> (120.0f, 120.0f)) * 0.15f + juce::Point<float> (15.0f, 15.0f)) * 2.0f;
+    };
     for (int i = 0; i < 6; ++i)
     {
         SCOPED_TRACE (i);
@@ -183,8 +185,9 @@ TEST (TavoriIconButtons, GearHasEightTeethAndTurnsHalfAToothUnderTheMouse)
     // The artwork is 30 x 30, so drawn at 120 pixels one unit is four pixels.
     const auto covered = [] (const juce::Image& image, float radius, float degrees) {
         const auto angle = juce::degreesToRadians (degrees);
-        return image.getPixelAt ((int) (4.0f * (15.0f + radius * std::sin (angle))),
-                                 (int) (4.0f * (15.0f - radius * std::cos (angle)))).getAlpha() > 0;
+        return image.getPixelAt ((int) (4.0f * (15.0f + radius * std::sin (angle))), (int) (4.0f * (15.0f - radius * std::cos (angle))))
+                   .getAlpha()
+            > 0;
     };
 
     const struct

@@ -58,10 +58,21 @@ juce::MouseEvent mouseEvent (juce::Component& component, juce::Point<float> posi
 {
     const auto now = juce::Time::getCurrentTime();
     const auto downAt = component.getLocalBounds().toFloat().getCentre();
-    return { juce::Desktop::getInstance().getMainMouseSource(), position, juce::ModifierKeys::leftButtonModifier,
-             juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
-             juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
-             juce::MouseInputSource::defaultTiltY, &component, &component, now, downAt, now, 1, dragged };
+    return { juce::Desktop::getInstance().getMainMouseSource(),
+             position,
+             juce::ModifierKeys::leftButtonModifier,
+             juce::MouseInputSource::defaultPressure,
+             juce::MouseInputSource::defaultOrientation,
+             juce::MouseInputSource::defaultRotation,
+             juce::MouseInputSource::defaultTiltX,
+             juce::MouseInputSource::defaultTiltY,
+             &component,
+             &component,
+             now,
+             downAt,
+             now,
+             1,
+             dragged };
 }
 
 void press (Tavori::Knob& knob)
@@ -88,12 +99,9 @@ TEST (TavoriKnob, BodyAndRingRadiiFromTheIntegerHalfSize)
         juce::Point<float> centre;
         float body, ring;
     } cases[] = {
-        { 60, 60, { 30.0f, 30.0f }, 24.0f, 28.0f },
-        { 61, 60, { 30.5f, 30.0f }, 24.0f, 28.0f },
-        { 61, 61, { 30.5f, 30.5f }, 24.0f, 28.0f },
-        { 80, 60, { 40.0f, 30.0f }, 24.0f, 28.0f },
-        { 60, 101, { 30.0f, 50.5f }, 24.0f, 28.0f },
-        { 100, 100, { 50.0f, 50.0f }, 44.0f, 48.0f },
+        { 60, 60, { 30.0f, 30.0f }, 24.0f, 28.0f },  { 61, 60, { 30.5f, 30.0f }, 24.0f, 28.0f },
+        { 61, 61, { 30.5f, 30.5f }, 24.0f, 28.0f },  { 80, 60, { 40.0f, 30.0f }, 24.0f, 28.0f },
+        { 60, 101, { 30.0f, 50.5f }, 24.0f, 28.0f }, { 100, 100, { 50.0f, 50.0f }, 44.0f, 48.0f },
     };
 
     for (const auto& c : cases)
@@ -165,8 +173,8 @@ TEST (TavoriKnob, PointerSweepsTheDefaultRotaryRange)
         ASSERT_GT (weight, 20.0);
         const auto pointer = (sum / weight).toFloat();
         EXPECT_NEAR (knobCentre.distance (pointer.x, pointer.y), 11.5f, 1.0f);
-        const auto error = std::remainder (knobCentre.angle (pointer.x, pointer.y) - juce::degreesToRadians (c.degrees),
-                                           MathConstants<float>::twoPi);
+        const auto error =
+            std::remainder (knobCentre.angle (pointer.x, pointer.y) - juce::degreesToRadians (c.degrees), MathConstants<float>::twoPi);
         EXPECT_NEAR (error, 0.0f, 0.02f);
     }
 }
@@ -181,10 +189,31 @@ TEST (TavoriKnob, DiscIsWhiteOnlyWhileDragging)
     } cases[] = {
         { "untouched", [] (Tavori::Knob&) {}, Tavori::Colours::graniteGray },
         { "pressed", [] (Tavori::Knob& k) { press (k); }, Tavori::Colours::graniteGray },
-        { "clicked without moving", [] (Tavori::Knob& k) { press (k); release (k); }, Tavori::Colours::graniteGray },
-        { "dragging", [] (Tavori::Knob& k) { press (k); dragBy (k, 0.0f, -10.0f); }, juce::Colours::white },
-        { "dragging outside the knob", [] (Tavori::Knob& k) { press (k); dragBy (k, 80.0f, -40.0f); }, juce::Colours::white },
-        { "dragged and released", [] (Tavori::Knob& k) { press (k); dragBy (k, 0.0f, -10.0f); release (k); }, Tavori::Colours::graniteGray },
+        { "clicked without moving",
+          [] (Tavori::Knob& k) {
+              press (k);
+              release (k);
+          },
+          Tavori::Colours::graniteGray },
+        { "dragging",
+          [] (Tavori::Knob& k) {
+              press (k);
+              dragBy (k, 0.0f, -10.0f);
+          },
+          juce::Colours::white },
+        { "dragging outside the knob",
+          [] (Tavori::Knob& k) {
+              press (k);
+              dragBy (k, 80.0f, -40.0f);
+          },
+          juce::Colours::white },
+        { "dragged and released",
+          [] (Tavori::Knob& k) {
+              press (k);
+              dragBy (k, 0.0f, -10.0f);
+              release (k);
+          },
+          Tavori::Colours::graniteGray },
     };
 
     for (const auto& c : cases)
@@ -227,11 +256,7 @@ TEST (TavoriKnobLookAndFeelLR, RingHalvesBrightenAwayFromTheCentre)
         double value;
         float left, right;
     } cases[] = {
-        { 0.0, 1.0f, 0.333f },
-        { 0.25, 0.6665f, 0.333f },
-        { 0.5, 0.333f, 0.333f },
-        { 0.75, 0.333f, 0.6665f },
-        { 1.0, 0.333f, 1.0f },
+        { 0.0, 1.0f, 0.333f }, { 0.25, 0.6665f, 0.333f }, { 0.5, 0.333f, 0.333f }, { 0.75, 0.333f, 0.6665f }, { 1.0, 0.333f, 1.0f },
     };
 
     Tavori::Knob::LookAndFeelLR lf;
@@ -248,9 +273,8 @@ TEST (TavoriKnobLookAndFeelLR, RingHalvesBrightenAwayFromTheCentre)
         });
 
         const auto ringSide = [&] (bool left) {
-            return ToolkitTest::mostOpaquePixel (image, [&] (float x, float y) {
-                return knobCentre.distance (x, y) > 26.0f && (left ? x < 30.0f : x > 30.0f);
-            });
+            return ToolkitTest::mostOpaquePixel (
+                image, [&] (float x, float y) { return knobCentre.distance (x, y) > 26.0f && (left ? x < 30.0f : x > 30.0f); });
         };
         EXPECT_TRUE (ToolkitTest::coloursMatch (ringSide (true), Tavori::Colours::graniteGray.withAlpha (c.left)));
         EXPECT_TRUE (ToolkitTest::coloursMatch (ringSide (false), Tavori::Colours::graniteGray.withAlpha (c.right)));

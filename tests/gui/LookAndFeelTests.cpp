@@ -22,7 +22,8 @@ TEST (TavoriFonts, TypefacesAreTheEmbeddedFaces)
     const Case cases[] = {
         { Tavori::Fonts::OpenSansMedium, Tavori::Fonts::OpenSansMedium_ttf, Tavori::Fonts::OpenSansMedium_ttfSize, "Medium", 129948 },
         { Tavori::Fonts::OpenSansRegular, Tavori::Fonts::OpenSansRegular_ttf, Tavori::Fonts::OpenSansRegular_ttfSize, "Regular", 129796 },
-        { Tavori::Fonts::OpenSansSemiBold, Tavori::Fonts::OpenSansSemiBold_ttf, Tavori::Fonts::OpenSansSemiBold_ttfSize, "SemiBold", 129716 },
+        { Tavori::Fonts::OpenSansSemiBold, Tavori::Fonts::OpenSansSemiBold_ttf, Tavori::Fonts::OpenSansSemiBold_ttfSize, "SemiBold",
+          129716 },
         { Tavori::Fonts::OpenSansBold, Tavori::Fonts::OpenSansBold_ttf, Tavori::Fonts::OpenSansBold_ttfSize, "Bold", 129784 },
     };
 
@@ -198,14 +199,47 @@ std::unique_ptr<juce::Drawable> squareIcon()
 
 struct MenuItem
 {
-    MenuItem& size (int w, int h) { width = w; height = h; return *this; }
-    MenuItem& separator() { isSeparator = true; return *this; }
-    MenuItem& inactive() { isActive = false; return *this; }
-    MenuItem& highlighted (bool h = true) { isHighlighted = h; return *this; }
-    MenuItem& ticked() { isTicked = true; return *this; }
-    MenuItem& withText (const juce::String& t) { text = t; return *this; }
-    MenuItem& withIcon (const juce::Drawable* d) { icon = d; return *this; }
-    MenuItem& scaled (float s) { scale = s; return *this; }
+    MenuItem& size (int w, int h)
+    {
+        width = w;
+        height = h;
+        return *this;
+    }
+    MenuItem& separator()
+    {
+        isSeparator = true;
+        return *this;
+    }
+    MenuItem& inactive()
+    {
+        isActive = false;
+        return *this;
+    }
+    MenuItem& highlighted (bool h = true)
+    {
+        isHighlighted = h;
+        return *this;
+    }
+    MenuItem& ticked()
+    {
+        isTicked = true;
+        return *this;
+    }
+    MenuItem& withText (const juce::String& t)
+    {
+        text = t;
+        return *this;
+    }
+    MenuItem& withIcon (const juce::Drawable* d)
+    {
+        icon = d;
+        return *this;
+    }
+    MenuItem& scaled (float s)
+    {
+        scale = s;
+        return *this;
+    }
 
     int width = 200;
     int height = 24;
@@ -220,10 +254,13 @@ struct MenuItem
 
 juce::Image renderItem (Tavori::LookAndFeel& lf, const MenuItem& item)
 {
-    return render (item.width, item.height, [&] (juce::Graphics& g) {
-        lf.drawPopupMenuItem (g, { item.width, item.height }, item.isSeparator, item.isActive, item.isHighlighted,
-                              item.isTicked, false, item.text, {}, item.icon, nullptr);
-    }, item.scale);
+    return render (
+        item.width, item.height,
+        [&] (juce::Graphics& g) {
+            lf.drawPopupMenuItem (g, { item.width, item.height }, item.isSeparator, item.isActive, item.isHighlighted, item.isTicked, false,
+                                  item.text, {}, item.icon, nullptr);
+        },
+        item.scale);
 }
 } // namespace
 
@@ -340,9 +377,7 @@ TEST (TavoriCornerResizer, StaircaseOfSixSquaresAt16Pixels)
         {
             SCOPED_TRACE (juce::String (row) + "," + juce::String (column));
             const auto cell = juce::Rectangle<float> ((float) column * step, (float) row * step, side, side);
-            const auto area = ToolkitTest::coveredArea (image, [&] (float x, float y) {
-                return cell.expanded (0.5f).contains (x, y);
-            });
+            const auto area = ToolkitTest::coveredArea (image, [&] (float x, float y) { return cell.expanded (0.5f).contains (x, y); });
             EXPECT_NEAR (area, filled[row][column] ? side * side - roundedCornerLoss : 0.0, 0.3);
         }
 
@@ -404,7 +439,8 @@ TEST (TavoriLookAndFeel, TextButtonCaptionColours)
         SCOPED_TRACE (c.name);
         button.setToggleState (c.isOn, juce::dontSendNotification);
         button.setEnabled (c.isEnabled);
-        const auto image = render (60, 30, [&] (juce::Graphics& g) { lf.drawButtonText (g, button, false, false); }, 4.0f);
+        const auto image = render (
+            60, 30, [&] (juce::Graphics& g) { lf.drawButtonText (g, button, false, false); }, 4.0f);
 
         EXPECT_TRUE (ToolkitTest::coloursMatch (ToolkitTest::mostOpaquePixel (image), c.expected));
     }

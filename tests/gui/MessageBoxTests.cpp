@@ -25,9 +25,8 @@ class RecordingLookAndFeel : public juce::LookAndFeel_V4
 {
 public:
     juce::AlertWindow* createAlertWindow (const juce::String& title, const juce::String& message, const juce::String& button1,
-                                          const juce::String& button2, const juce::String& button3,
-                                          juce::MessageBoxIconType icon, int numButtons,
-                                          juce::Component* associated) override
+                                          const juce::String& button2, const juce::String& button3, juce::MessageBoxIconType icon,
+                                          int numButtons, juce::Component* associated) override
     {
         juce::StringArray buttons { button1, button2, button3 };
         buttons.removeRange (numButtons, buttons.size());
@@ -102,14 +101,35 @@ const std::vector<Case>& cases()
     static const std::vector<Case> all {
         { "yes/no, YES", yesNo, "Title", "Message\nsecond line", Icon::QuestionIcon, { "YES", "NO" }, "YES", 0, false },
         { "yes/no, NO", yesNo, "Title", "Message\nsecond line", Icon::QuestionIcon, { "YES", "NO" }, "NO", 1, true },
-        { "alert", [] (auto* associated, auto callback) { showAlert ("Heads up", "Something", associated, callback, Icon::InfoIcon); },
-          "Heads up", "Something", Icon::InfoIcon, { "OK" }, "OK", 0, false },
+        { "alert",
+          [] (auto* associated, auto callback) { showAlert ("Heads up", "Something", associated, callback, Icon::InfoIcon); },
+          "Heads up",
+          "Something",
+          Icon::InfoIcon,
+          { "OK" },
+          "OK",
+          0,
+          false },
         { "replace, YES", replace, replaceTitle, replaceMessage, Icon::QuestionIcon, { "YES", "NO" }, "YES", 0, true },
         { "replace, NO", replace, replaceTitle, replaceMessage, Icon::QuestionIcon, { "YES", "NO" }, "NO", 1, false },
-        { "newer version", [] (auto* associated, auto callback) { newerVersionPreset ("Future.lwhlp", associated, callback); },
-          "Future.lwhlp", newerVersionMessage, Icon::WarningIcon, { "OK" }, "OK", 0, true },
-        { "manual", [] (auto* associated, auto) { manualNotFound (associated); }, "Lumiker Whirlane", "User Manual not found",
-          Icon::WarningIcon, { "OK" }, "OK", std::nullopt, false },
+        { "newer version",
+          [] (auto* associated, auto callback) { newerVersionPreset ("Future.lwhlp", associated, callback); },
+          "Future.lwhlp",
+          newerVersionMessage,
+          Icon::WarningIcon,
+          { "OK" },
+          "OK",
+          0,
+          true },
+        { "manual",
+          [] (auto* associated, auto) { manualNotFound (associated); },
+          "Lumiker Whirlane",
+          "User Manual not found",
+          Icon::WarningIcon,
+          { "OK" },
+          "OK",
+          std::nullopt,
+          false },
     };
     return all;
 }
@@ -166,8 +186,8 @@ TEST_F (MessageBoxTest, ShowsItsTextsAndReportsThePressedButton)
         EXPECT_EQ (textsOf (buttons), c.buttons);
         EXPECT_TRUE (results.empty());
 
-        const auto pressed = std::find_if (buttons.begin(), buttons.end(),
-                                           [&c] (auto* button) { return button->getButtonText() == c.press; });
+        const auto pressed =
+            std::find_if (buttons.begin(), buttons.end(), [&c] (auto* button) { return button->getButtonText() == c.press; });
         ASSERT_NE (pressed, buttons.end());
         (*pressed)->triggerClick();
 

@@ -150,8 +150,7 @@ TEST_F (PageTest, CopyArrowPointsFromTheLiveChannel)
 {
     const auto page = openPage (0);
     const auto slot = page->copyButton->getBounds();
-    const auto inkAbove = [&] (int fromX, int toX)
-    {
+    const auto inkAbove = [&] (int fromX, int toX) {
         const auto image = snapshot (*page);
         double ink = 0.0;
         for (int y = 0; y < slot.getCentreY() - 2; ++y)
@@ -204,8 +203,7 @@ TEST_F (PageTest, ButtonTextColourShowsStateAndHover)
 TEST_F (PageTest, LiveLetterStaysReadableUnderTheMouse)
 {
     const auto page = openPage (1);
-    const auto letterInk = [&] (int index, juce::Button::ButtonState state)
-    {
+    const auto letterInk = [&] (int index, juce::Button::ButtonState state) {
         auto& button = *page->buttons[(size_t) index];
         button.setState (state);
         juce::Image image (juce::Image::ARGB, page->getWidth(), page->getHeight(), true);

@@ -40,10 +40,7 @@ const juce::PopupMenu* subMenuOf (const juce::PopupMenu& menu, const juce::Strin
 class PresetListTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE (PresetFolder::reset());
-    }
+    void SetUp() override { ASSERT_TRUE (PresetFolder::reset()); }
 
     void TearDown() override
     {
@@ -51,10 +48,7 @@ protected:
         root().deleteRecursively();
     }
 
-    juce::File writePreset (const juce::String& relativePath, float depth)
-    {
-        return PresetFolder::write (processor, relativePath, depth);
-    }
+    juce::File writePreset (const juce::String& relativePath, float depth) { return PresetFolder::write (processor, relativePath, depth); }
 
     void setLivePath (const juce::String& path) { PresetFolder::setLivePath (processor, path); }
     juce::String livePath() { return PresetFolder::livePath (processor); }
@@ -92,8 +86,8 @@ TEST (PresetFileSorter, OrdersNamesNaturallyIgnoringCase)
     };
     for (const auto& c : cases)
     {
-        const int result = Tavori::List::FileSorter::compareElements (juce::File ("/x/" + juce::String (c.a)),
-                                                                      juce::File ("/x/" + juce::String (c.b)));
+        const int result =
+            Tavori::List::FileSorter::compareElements (juce::File ("/x/" + juce::String (c.a)), juce::File ("/x/" + juce::String (c.b)));
         EXPECT_EQ ((result > 0) - (result < 0), c.sign) << c.a << " vs " << c.b;
     }
 }

@@ -40,7 +40,7 @@ bool isNear (juce::Colour actual, juce::Colour expected)
 {
     const auto close = [] (juce::uint8 a, juce::uint8 b) { return std::abs ((int) a - (int) b) <= 2; };
     return close (actual.getAlpha(), expected.getAlpha()) && close (actual.getRed(), expected.getRed())
-           && close (actual.getGreen(), expected.getGreen()) && close (actual.getBlue(), expected.getBlue());
+        && close (actual.getGreen(), expected.getGreen()) && close (actual.getBlue(), expected.getBlue());
 }
 
 class SettingsStripTest : public EditorFixture
@@ -82,12 +82,9 @@ TEST_F (SettingsStripTest, SitsUnderTheBarAndScalesWithTheWindow)
 TEST_F (SettingsStripTest, ControlsHaveTheirTextsAndFixedPlaces)
 {
     const std::pair<juce::Component*, juce::Rectangle<int>> places[] = {
-        { strip().syncToggle.get(), { 10, 2, 60, 30 } },
-        { strip().crossoverShiftToggle.get(), { 70, 2, 120, 30 } },
-        { strip().reverseToggle.get(), { 235, 2, 60, 30 } },
-        { strip().widthLabel.get(), { 375, 5, 50, 20 } },
-        { strip().widthKnob.get(), { 425, 1, 30, 30 } },
-        { strip().stereoToggle.get(), { 460, 2, 60, 30 } },
+        { strip().syncToggle.get(), { 10, 2, 60, 30 } },     { strip().crossoverShiftToggle.get(), { 70, 2, 120, 30 } },
+        { strip().reverseToggle.get(), { 235, 2, 60, 30 } }, { strip().widthLabel.get(), { 375, 5, 50, 20 } },
+        { strip().widthKnob.get(), { 425, 1, 30, 30 } },     { strip().stereoToggle.get(), { 460, 2, 60, 30 } },
     };
     for (const auto& [component, bounds] : places)
     {
@@ -273,9 +270,9 @@ TEST_F (SettingsStripTest, UnderlinesSpanTheirTextsWithGapsBetweenNeighbours)
 TEST (SettingsToggle, TextBrightensUnderTheMouseAndDimsWhilePressed)
 {
     const auto grey = Tavori::Colours::graniteGray;
-    const std::tuple<bool, bool, juce::Colour> cases[] = {
-        { false, false, grey }, { true, false, juce::Colours::white }, { true, true, grey.darker (0.5f) }
-    };
+    const std::tuple<bool, bool, juce::Colour> cases[] = { { false, false, grey },
+                                                           { true, false, juce::Colours::white },
+                                                           { true, true, grey.darker (0.5f) } };
 
     LumikerWhirlaneAudioProcessor processor;
     Toggle toggle (processor);

@@ -42,8 +42,8 @@ juce::String storedText (juce::XmlElement& document, const char* name)
 std::unique_ptr<juce::XmlElement> presetSaying (const char* name, bool on)
 {
     return juce::parseXML (juce::String ("<tavoriPatch><Properties deviceProductID=\"") + PresetDocument::productId
-                           + "\" deviceVersion=\"1.0.0\" presetVersion=\"1.0\"><Value property=\"" + name
-                           + "\" type=\"boolean\">" + (on ? "true" : "false") + "</Value></Properties></tavoriPatch>");
+                           + "\" deviceVersion=\"1.0.0\" presetVersion=\"1.0\"><Value property=\"" + name + "\" type=\"boolean\">"
+                           + (on ? "true" : "false") + "</Value></Properties></tavoriPatch>");
 }
 
 void runBlock (Processor& processor)

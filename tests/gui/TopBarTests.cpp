@@ -89,10 +89,7 @@ protected:
 
     static juce::File manualFolder() { return root().getSiblingFile ("Manuals"); }
 
-    juce::File writePreset (const juce::String& relativePath, float depth)
-    {
-        return PresetFolder::write (processor, relativePath, depth);
-    }
+    juce::File writePreset (const juce::String& relativePath, float depth) { return PresetFolder::write (processor, relativePath, depth); }
 
     juce::ComboBox& combo() { return *editor->topPanel->presetList->comboBox; }
     juce::String livePath() { return PresetFolder::livePath (processor); }
@@ -156,11 +153,12 @@ TEST_F (TopBarTest, MenuOffersItsItemsInOrder)
             sizes.add (sub.getItem().isSeparator ? "-" : juce::String (sub.getItem().itemID) + " " + sub.getItem().text);
         rows.add ("> " + item.text + ": " + sizes.joinIntoString (", "));
     }
-    EXPECT_EQ (rows, (juce::StringArray { "1 Save Preset", "2 Save Preset As...", "-", "3 Go to Preset Folder...", "-",
-                                          "9 User Manual", "-", "10 Visit Tavori", "-",
-                                          "> User Interface Size: 4 Resize to Small, 5 Resize to Medium, 6 Resize to Large, "
-                                          "7 Resize to X-Large, -, 8 Set current as default",
-                                          "-" }));
+    EXPECT_EQ (rows,
+               (juce::StringArray { "1 Save Preset", "2 Save Preset As...", "-", "3 Go to Preset Folder...", "-", "9 User Manual", "-",
+                                    "10 Visit Tavori", "-",
+                                    "> User Interface Size: 4 Resize to Small, 5 Resize to Medium, 6 Resize to Large, "
+                                    "7 Resize to X-Large, -, 8 Set current as default",
+                                    "-" }));
 }
 
 TEST_F (TopBarTest, SavePresetOverwritesOnlyAfterYes)
@@ -221,8 +219,7 @@ TEST_F (TopBarTest, SaveAsWritesOnlyAWritableChosenFile)
         auto& top = open();
         juce::File askedFolder;
         juce::String askedPattern;
-        top.presetMenu->chooseSaveFile = [&] (const juce::File& folder, const juce::String& pattern, auto done)
-        {
+        top.presetMenu->chooseSaveFile = [&] (const juce::File& folder, const juce::String& pattern, auto done) {
             askedFolder = folder;
             askedPattern = pattern;
             done (c.answer);
@@ -335,7 +332,8 @@ TEST_F (TopBarTest, LettersArrowAndPresetFollowTheLiveChannel)
     const std::pair<const char*, std::function<void()>> ways[] = {
         { "program change", [&] { processor.setCurrentProgram (1); } },
         { "restored state", [&] { processor.setStateInformation (state.getData(), (int) state.getSize()); } },
-        { "loaded program preset", [&] { processor.setCurrentProgramStateInformation (programState.getData(), (int) programState.getSize()); } },
+        { "loaded program preset",
+          [&] { processor.setCurrentProgramStateInformation (programState.getData(), (int) programState.getSize()); } },
     };
     for (const auto& [name, makeBLive] : ways)
     {

@@ -45,7 +45,11 @@ TEST (VerticalSlider, DrawsOnlyTheHandleAtTheValueHeight)
     EXPECT_TRUE (paintedRows (fader).isEmpty()) << "no handle image, nothing drawn";
 
     fader.setHandleImage (solidImage (20, 48, juce::Colours::red));
-    const struct { double value; int top; } cases[] = { { 0.0, 152 }, { 0.5, 76 }, { 1.0, 0 } };
+    const struct
+    {
+        double value;
+        int top;
+    } cases[] = { { 0.0, 152 }, { 0.5, 76 }, { 1.0, 0 } };
     for (const auto& c : cases)
     {
         fader.setValue (c.value);
@@ -88,7 +92,7 @@ TEST (VerticalSlider, ReportsOnlyGesturesThatChangedTheValue)
 TEST (SyncSlider, StepsThroughNineteenDivisions)
 {
     // Longest first; D dotted, T triplet.
-    const char* const divisions[] = { "8/1",  "4/1", "2/1",  "1/1",   "1/2D", "1/2",   "1/2T",  "1/4D", "1/4", "1/4T",
+    const char* const divisions[] = { "8/1",  "4/1", "2/1",  "1/1",   "1/2D", "1/2",   "1/2T",  "1/4D", "1/4",  "1/4T",
                                       "1/8D", "1/8", "1/8T", "1/16D", "1/16", "1/16T", "1/32D", "1/32", "1/32T" };
     TavoriModDelaySyncVerticalSlider fader ("rateSyncKnob_");
     for (int step = 0; step < 19; ++step)
@@ -139,9 +143,12 @@ TEST (OnSwitch, FrameFollowsToggleStateAndPress)
 
     button.setImage (fourFrameStrip (20, 10, 3));
     EXPECT_EQ (button.getImageHeight(), 10) << "rows beyond four whole frames are dropped";
-    const struct { bool on; bool down; int frame; } cases[] = {
-        { false, false, 0 }, { false, true, 1 }, { true, false, 2 }, { true, true, 3 }
-    };
+    const struct
+    {
+        bool on;
+        bool down;
+        int frame;
+    } cases[] = { { false, false, 0 }, { false, true, 1 }, { true, false, 2 }, { true, true, 3 } };
     for (const auto& c : cases)
     {
         button.setToggleState (c.on, juce::dontSendNotification);

@@ -58,13 +58,12 @@ protected:
         return runTool (arguments, juce::ChildProcess::wantStdOut);
     }
 
-    juce::File writeAudio (juce::AudioFormat& format, const juce::String& name, const juce::AudioBuffer<float>& samples,
-                           double sampleRate, int bitsPerSample) const
+    juce::File writeAudio (juce::AudioFormat& format, const juce::String& name, const juce::AudioBuffer<float>& samples, double sampleRate,
+                           int bitsPerSample) const
     {
         const auto file = directory.getChildFile (name);
-        std::unique_ptr<juce::AudioFormatWriter> writer (format.createWriterFor (file.createOutputStream().release(), sampleRate,
-                                                                                 (unsigned int) samples.getNumChannels(),
-                                                                                 bitsPerSample, {}, 0));
+        std::unique_ptr<juce::AudioFormatWriter> writer (format.createWriterFor (
+            file.createOutputStream().release(), sampleRate, (unsigned int) samples.getNumChannels(), bitsPerSample, {}, 0));
         if (writer != nullptr)
             writer->writeFromAudioSampleBuffer (samples, 0, samples.getNumSamples());
         return file;
@@ -133,24 +132,21 @@ juce::String valueElement (const char* name, const char* type, const char* text)
 }
 
 // A preset laid out as the plug-in writes one, with the parts a test varies.
-juce::String presetDocument (const juce::String& values, const juce::String& product = productId,
-                             const juce::String& version = "1.0", const juce::String& root = "tavoriPatch")
+juce::String presetDocument (const juce::String& values, const juce::String& product = productId, const juce::String& version = "1.0",
+                             const juce::String& root = "tavoriPatch")
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n\n<" + root + " version=\"1.0\">\n"
-           + "  <DeviceName>Lumiker Whirlane</DeviceName>\n"
-           + "  <Properties deviceProductID=\"" + product + "\" deviceVersion=\"1.0.0\" presetVersion=\"" + version + "\">\n"
-           + values + "  </Properties>\n</" + root + ">\n";
+        + "  <DeviceName>Lumiker Whirlane</DeviceName>\n" + "  <Properties deviceProductID=\"" + product
+        + "\" deviceVersion=\"1.0.0\" presetVersion=\"" + version + "\">\n" + values + "  </Properties>\n</" + root + ">\n";
 }
 
 // Every parameter away from its default, the choice by index.
 const juce::String tunedValues = valueElement ("onBypass", "boolean", "true") + valueElement ("reverseOn", "boolean", "true")
-                                 + valueElement ("rate", "number", "0.25000") + valueElement ("rateSync", "number", "9")
-                                 + valueElement ("depth", "number", "0.30000") + valueElement ("distance", "number", "0.95000")
-                                 + valueElement ("intensity", "number", "0.40000")
-                                 + valueElement ("crossoverShiftOn", "boolean", "true")
-                                 + valueElement ("crossoverFreq", "number", "0.60000") + valueElement ("mix", "number", "0.90000")
-                                 + valueElement ("level", "number", "0.55000") + valueElement ("width", "number", "0.80000")
-                                 + valueElement ("stereoOn", "boolean", "true") + valueElement ("syncOn", "boolean", "true");
+    + valueElement ("rate", "number", "0.25000") + valueElement ("rateSync", "number", "9") + valueElement ("depth", "number", "0.30000")
+    + valueElement ("distance", "number", "0.95000") + valueElement ("intensity", "number", "0.40000")
+    + valueElement ("crossoverShiftOn", "boolean", "true") + valueElement ("crossoverFreq", "number", "0.60000")
+    + valueElement ("mix", "number", "0.90000") + valueElement ("level", "number", "0.55000") + valueElement ("width", "number", "0.80000")
+    + valueElement ("stereoOn", "boolean", "true") + valueElement ("syncOn", "boolean", "true");
 
 //==============================================================================
 // Each bad invocation: non-zero exit, one line on stderr, nothing written.
@@ -214,7 +210,8 @@ const BadInvocation badInvocations[] = {
     { "saveStateSameAsOutput", { "--save-state", "{out}", "--seconds", "0.5", "--output", "{out}" } },
     { "saveStateWithSignalButNoOutput", { "--save-state", "{dir}/s.state", "--signal", "sine" } },
     { "saveStateWithBadSetting", { "--save-state", "{dir}/s.state", "--set", "rate=2" } },
-    { "saveStateWithOutputInMissingDirectory", { "--save-state", "{dir}/s.state", "--seconds", "0.5", "--output", "{dir}/nowhere/out.wav" } },
+    { "saveStateWithOutputInMissingDirectory",
+      { "--save-state", "{dir}/s.state", "--seconds", "0.5", "--output", "{dir}/nowhere/out.wav" } },
     // Files that would be read forever, or waited on, or read whole into memory.
     { "inputIsFifo", { "--input", "{dir}/fifo", "--output", "{out}" } },
     { "inputIsDevice", { "--input", "/dev/zero", "--output", "{out}" } },
@@ -249,10 +246,12 @@ protected:
             { "foreign.lwhlp", presetDocument (tunedValues, "example.other.Product") },
             { "root.lwhlp", presetDocument (tunedValues, productId, "1.0", "otherPatch") },
             { "bare.lwhlp", "<tavoriPatch version=\"1.0\"><DeviceName>Lumiker Whirlane</DeviceName></tavoriPatch>" },
-            { "dtd.lwhlp", "<!DOCTYPE tavoriPatch [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]>\n"
-                           + presetDocument (valueElement ("rate", "number", "&b;")).fromFirstOccurrenceOf ("?>", false, false) },
-            { "deep.lwhlp", "<tavoriPatch>" + juce::String::repeatedString ("<a>", 1000) + juce::String::repeatedString ("</a>", 1000)
-                                + "</tavoriPatch>" },
+            { "dtd.lwhlp",
+              "<!DOCTYPE tavoriPatch [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]>\n"
+                  + presetDocument (valueElement ("rate", "number", "&b;")).fromFirstOccurrenceOf ("?>", false, false) },
+            { "deep.lwhlp",
+              "<tavoriPatch>" + juce::String::repeatedString ("<a>", 1000) + juce::String::repeatedString ("</a>", 1000)
+                  + "</tavoriPatch>" },
             { "huge.lwhlp", good + "<!-- " + juce::String::repeatedString ("padding ", 150000) + "-->\n" },
             { "word.lwhlp", presetDocument (valueElement ("rate", "number", "fast")) },
         };
@@ -275,9 +274,7 @@ protected:
     {
         juce::StringArray result;
         for (const char* argument : GetParam().arguments)
-            result.add (juce::String (argument)
-                            .replace ("{dir}", directory.getFullPathName())
-                            .replace ("{out}", output.getFullPathName()));
+            result.add (juce::String (argument).replace ("{dir}", directory.getFullPathName()).replace ("{out}", output.getFullPathName()));
         return result;
     }
 };
@@ -496,8 +493,9 @@ protected:
         const std::pair<const char*, juce::String> files[] = {
             { "tuned.lwhlp", presetDocument (tunedValues) },
             { "newer.lwhlp", presetDocument (tunedValues + valueElement ("futureKnob", "number", "0.5"), productId, "2.0") },
-            { "limited.lwhlp", presetDocument (valueElement ("rate", "number", "1.7") + valueElement ("level", "number", "3")
-                                               + valueElement ("width", "number", "-0.5") + valueElement ("stereoOn", "boolean", "true")) },
+            { "limited.lwhlp",
+              presetDocument (valueElement ("rate", "number", "1.7") + valueElement ("level", "number", "3")
+                              + valueElement ("width", "number", "-0.5") + valueElement ("stereoOn", "boolean", "true")) },
             { "lastChoice.lwhlp", presetDocument (valueElement ("rateSync", "number", "25") + valueElement ("syncOn", "boolean", "true")) },
             { "yes.lwhlp", presetDocument (valueElement ("onBypass", "boolean", "yes")) },
             { "partial.lwhlp", presetDocument (valueElement ("mix", "number", "0.20000")) },
@@ -523,9 +521,8 @@ protected:
     {
         juce::StringArray result;
         for (const char* argument : arguments)
-            result.add (juce::String (argument)
-                            .replace ("{dir}", directory.getFullPathName())
-                            .replace ("{presets}", WHIRLANE_FACTORY_PRESETS));
+            result.add (
+                juce::String (argument).replace ("{dir}", directory.getFullPathName()).replace ("{presets}", WHIRLANE_FACTORY_PRESETS));
         return result;
     }
 
@@ -552,15 +549,17 @@ struct AlikeRenders
 const AlikeRenders alikeRenders[] = {
     { "presetIsItsValuesGivenWithSet",
       { "--preset", "{dir}/tuned.lwhlp" },
-      { "--set", "onBypass=on", "--set", "reverseOn=on", "--set", "rate=0.25", "--set", "rateSync=1/4T", "--set", "depth=0.3",
-        "--set", "distance=0.95", "--set", "intensity=0.4", "--set", "crossoverShiftOn=on", "--set", "crossoverFreq=0.6",
-        "--set", "mix=0.9", "--set", "level=0.55", "--set", "width=0.8", "--set", "stereoOn=on", "--set", "syncOn=on" },
+      { "--set", "onBypass=on",       "--set", "reverseOn=on",  "--set", "rate=0.25",     "--set", "rateSync=1/4T",
+        "--set", "depth=0.3",         "--set", "distance=0.95", "--set", "intensity=0.4", "--set", "crossoverShiftOn=on",
+        "--set", "crossoverFreq=0.6", "--set", "mix=0.9",       "--set", "level=0.55",    "--set", "width=0.8",
+        "--set", "stereoOn=on",       "--set", "syncOn=on" },
       true },
     { "factoryPresetIsItsValuesGivenWithSet",
       { "--preset", "{presets}/Quarter Note Sync.lwhlp" },
-      { "--set", "onBypass=on", "--set", "reverseOn=off", "--set", "rate=0.59454", "--set", "rateSync=1/4", "--set", "depth=0.7933",
-        "--set", "distance=0.6", "--set", "intensity=1", "--set", "crossoverShiftOn=off", "--set", "crossoverFreq=0.37727",
-        "--set", "mix=0.58013", "--set", "level=0.76244", "--set", "width=0.7", "--set", "stereoOn=on", "--set", "syncOn=on" },
+      { "--set", "onBypass=on",           "--set", "reverseOn=off", "--set", "rate=0.59454",  "--set", "rateSync=1/4",
+        "--set", "depth=0.7933",          "--set", "distance=0.6",  "--set", "intensity=1",   "--set", "crossoverShiftOn=off",
+        "--set", "crossoverFreq=0.37727", "--set", "mix=0.58013",   "--set", "level=0.76244", "--set", "width=0.7",
+        "--set", "stereoOn=on",           "--set", "syncOn=on" },
       true },
     { "numbersBeyondTheRangeAreLimited",
       { "--preset", "{dir}/limited.lwhlp" },
@@ -683,8 +682,8 @@ TEST_F (HostSettingsTest, SaveStateWithoutOutputWritesTheStateAlone)
 // The progress bar is for a person watching a terminal; a log gets the summary alone.
 TEST_F (RenderToolTest, LogGetsNoProgressBar)
 {
-    const auto run = runTool ({ "--signal", "silence", "--seconds", "8", "--output", output.getFullPathName() },
-                              juce::ChildProcess::wantStdErr);
+    const auto run =
+        runTool ({ "--signal", "silence", "--seconds", "8", "--output", output.getFullPathName() }, juce::ChildProcess::wantStdErr);
     EXPECT_EQ (run.exitCode, 0);
     EXPECT_EQ (run.text, "");
 }
@@ -746,9 +745,8 @@ TEST_F (RenderToolTest, HelpListsEveryOption)
 {
     const auto run = runTool ({ "--help" }, juce::ChildProcess::wantStdOut);
     EXPECT_EQ (run.exitCode, 0);
-    for (const char* option : { "--plugin", "--input", "--signal", "--seconds", "--output", "--format", "--set", "--state",
-                                "--program", "--preset", "--save-state", "--sample-rate", "--block-size", "--layout", "--tempo",
-                                "--version" })
+    for (const char* option : { "--plugin", "--input", "--signal", "--seconds", "--output", "--format", "--set", "--state", "--program",
+                                "--preset", "--save-state", "--sample-rate", "--block-size", "--layout", "--tempo", "--version" })
         EXPECT_TRUE (run.text.contains (option)) << option;
 }
 } // namespace

@@ -171,7 +171,8 @@ public:
     std::optional<Vst::ParamID> parameterTitled (const juce::String& title) const
     {
         return findParameter ([&] (const Vst::ParameterInfo& info) {
-            return juce::String (juce::CharPointer_UTF16 (reinterpret_cast<const juce::CharPointer_UTF16::CharType*> (info.title))) == title;
+            return juce::String (juce::CharPointer_UTF16 (reinterpret_cast<const juce::CharPointer_UTF16::CharType*> (info.title)))
+                == title;
         });
     }
 

@@ -278,11 +278,19 @@ TEST_F (Vst3DamagedState, HeaderFieldsSetToStrayValues)
         juce::uint32 otherValueRead = 0;
     };
     const Field fields[] = {
-        { "VstW", 0, true },           { "HeaderLength", 4, true },   { "HeaderVersion", 8, true },
-        { "BypassFlag", 12, false },   { "CcnK", bankAt, true },      { "ByteCount", bankAt + 4, false },
-        { "FBCh", bankAt + 8, true },  { "BankVersion", bankAt + 12, true, 1 }, { "PluginId", bankAt + 16, true },
-        { "PluginVersion", bankAt + 20, false }, { "ProgramCount", bankAt + 24, false },
-        { "CurrentProgram", bankAt + 28, false }, { "ChunkSize", chunkSizeAt, true },
+        { "VstW", 0, true },
+        { "HeaderLength", 4, true },
+        { "HeaderVersion", 8, true },
+        { "BypassFlag", 12, false },
+        { "CcnK", bankAt, true },
+        { "ByteCount", bankAt + 4, false },
+        { "FBCh", bankAt + 8, true },
+        { "BankVersion", bankAt + 12, true, 1 },
+        { "PluginId", bankAt + 16, true },
+        { "PluginVersion", bankAt + 20, false },
+        { "ProgramCount", bankAt + 24, false },
+        { "CurrentProgram", bankAt + 28, false },
+        { "ChunkSize", chunkSizeAt, true },
     };
 
     for (const auto& field : fields)
@@ -292,7 +300,7 @@ TEST_F (Vst3DamagedState, HeaderFieldsSetToStrayValues)
         {
             const bool read = ! field.checked || value == trueValue || (field.otherValueRead != 0 && value == field.otherValueRead);
             expectOutcome ({ std::string (field.name) + " = " + std::to_string (value), withBigEndian (saved, field.offset, value),
-                                    read ? Outcome::restored : Outcome::refused });
+                             read ? Outcome::restored : Outcome::refused });
         }
     }
 }
@@ -350,8 +358,8 @@ TEST_F (Vst3DamagedState, ShortAndRandomStatesAreRefused)
         // Behind an intact header whose sizes fit them, the bytes reach the processor.
         auto framed = slice (saved, 0, chunkAt);
         framed.append (randomBytes (random, length).getData(), length);
-        cases.push_back ({ std::to_string (length) + " random bytes in the bank", withBigEndian (framed, chunkSizeAt, (juce::uint32) length),
-                           Outcome::refused });
+        cases.push_back ({ std::to_string (length) + " random bytes in the bank",
+                           withBigEndian (framed, chunkSizeAt, (juce::uint32) length), Outcome::refused });
     }
     for (const auto& state : cases)
         expectOutcome (state);

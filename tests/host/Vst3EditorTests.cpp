@@ -128,9 +128,10 @@ TEST_F (Vst3Editor, HostResizesWithinTheLimitsAndTheSizeIsKept)
     ASSERT_NE (editor, nullptr);
 
     // The smallest height gives a width of 375.08 at the fixed ratio, which JUCE rounds up.
-    const struct { int width, height, expectedWidth, expectedHeight; } cases[] = {
-        { 795, 975, 795, 975 }, { 2000, 2000, 1060, 1300 }, { 300, 300, 376, 460 }, { 795, 975, 795, 975 }
-    };
+    const struct
+    {
+        int width, height, expectedWidth, expectedHeight;
+    } cases[] = { { 795, 975, 795, 975 }, { 2000, 2000, 1060, 1300 }, { 300, 300, 376, 460 }, { 795, 975, 795, 975 } };
     for (const auto& c : cases)
     {
         editor->setSize (c.width, c.height);
@@ -269,10 +270,9 @@ private:
 // their artwork pixels, the top bar's and the settings strip's at their own.
 namespace Spot
 {
-    constexpr int faderMiddle = 234, aboveFaders = 60, belowFaders = 420;
-    constexpr int rateFader = 133, depthFader = 177, distanceFader = 220, mixFader = 351, levelFader = 395;
-    const juce::Point<int> onSwitch { 263, 512 }, gear { 515, 15 }, syncToggle { 40, 46 }, widthKnob { 440, 45 },
-        channelB { 460, 15 };
+constexpr int faderMiddle = 234, aboveFaders = 60, belowFaders = 420;
+constexpr int rateFader = 133, depthFader = 177, distanceFader = 220, mixFader = 351, levelFader = 395;
+const juce::Point<int> onSwitch { 263, 512 }, gear { 515, 15 }, syncToggle { 40, 46 }, widthKnob { 440, 45 }, channelB { 460, 15 };
 } // namespace Spot
 
 // The plug-in's window with a virtual mouse over it and a host that logs what it hears.
@@ -375,11 +375,9 @@ const juce::Point<int> depthMiddle { Spot::depthFader, Spot::faderMiddle };
 const juce::Point<int> rateMiddle { Spot::rateFader, Spot::faderMiddle };
 
 const GestureCase gestureCases[] = {
-    { "FaderDrag", nullptr, [] (auto& t) { t.drag (depthMiddle, depthMiddle.withY (Spot::aboveFaders)); }, "depth",
-      "bv+e", 1.0f },
+    { "FaderDrag", nullptr, [] (auto& t) { t.drag (depthMiddle, depthMiddle.withY (Spot::aboveFaders)); }, "depth", "bv+e", 1.0f },
     { "FaderDoubleClick", nullptr,
-      [] (auto& t)
-      {
+      [] (auto& t) {
           t.moveTo ({ Spot::mixFader, Spot::faderMiddle - 40 });
           for (int i = 0; i < 2; ++i)
           {
@@ -390,8 +388,7 @@ const GestureCase gestureCases[] = {
       },
       "mix", "(bv*e)+", 0.5f },
     { "FaderAltClick", nullptr,
-      [] (auto& t)
-      {
+      [] (auto& t) {
           t.moveTo ({ Spot::levelFader, Spot::faderMiddle - 40 });
           t.input.holdAlt (true);
           t.press();
@@ -400,8 +397,7 @@ const GestureCase gestureCases[] = {
       },
       "level", "bve", 0.5f },
     { "FaderWheelOneGestureANotch", nullptr,
-      [] (auto& t)
-      {
+      [] (auto& t) {
           t.moveTo ({ Spot::distanceFader, Spot::faderMiddle });
           for (int notch = 0; notch < 3; ++notch)
           {
@@ -411,13 +407,11 @@ const GestureCase gestureCases[] = {
       },
       "distance", "(bve){3}", -1.0f },
     { "OnSwitchClick", nullptr, [] (auto& t) { t.click (Spot::onSwitch); }, "onBypass", "bve", 0.0f },
-    { "SettingsToggleClick", [] (auto& t) { t.click (Spot::gear); }, [] (auto& t) { t.click (Spot::syncToggle); },
-      "syncOn", "bve", 1.0f },
+    { "SettingsToggleClick", [] (auto& t) { t.click (Spot::gear); }, [] (auto& t) { t.click (Spot::syncToggle); }, "syncOn", "bve", 1.0f },
     { "WidthKnobDrag", [] (auto& t) { t.click (Spot::gear); },
       [] (auto& t) { t.drag (Spot::widthKnob, Spot::widthKnob.translated (0, 200)); }, "width", "bv+e", 0.0f },
     { "SyncedRateFaderDrag",
-      [] (auto& t)
-      {
+      [] (auto& t) {
           t.click (Spot::gear);
           t.click (Spot::syncToggle);
           pumpMessages (100); // the editor's next tick swaps the free rate fader for the synced one
@@ -425,15 +419,16 @@ const GestureCase gestureCases[] = {
       [] (auto& t) { t.drag (rateMiddle, rateMiddle.withY (Spot::belowFaders)); }, "rateSync", "bv+e", 0.0f },
     // A click gives the fader the keyboard focus: the host's keys then reach the plug-in.
     { "FaderArrowKeys", [] (auto& t) { t.click (depthMiddle); },
-      [] (auto& t)
-      {
+      [] (auto& t) {
           for (int i = 0; i < 3; ++i)
               t.tapKey (VirtualInput::Key::up);
       },
       "depth", "(bve){3}", -1.0f },
-    { "SwitchByTabAndSpace", [] (auto& t) { t.click ({ Spot::levelFader, Spot::faderMiddle }); },
-      [] (auto& t)
-      {
+    { "SwitchByTabAndSpace",
+      [] (auto& t) {
+          t.click ({ Spot::levelFader, Spot::faderMiddle });
+      },
+      [] (auto& t) {
           t.tapKey (VirtualInput::Key::tab);
           t.tapKey (VirtualInput::Key::space);
       },
@@ -445,8 +440,7 @@ void PrintTo (const GestureCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class Vst3EditorControlGestures : public Vst3EditorGestures,
-                                  public testing::WithParamInterface<GestureCase>
+class Vst3EditorControlGestures : public Vst3EditorGestures, public testing::WithParamInterface<GestureCase>
 {
 };
 } // namespace
@@ -500,8 +494,8 @@ TEST_F (Vst3EditorGestures, WholeSetReplacementsOpenNoGesture)
     juce::MemoryBlock state;
     plugin.getStateInformation (state);
     auto& depth = parameter ("depth");
-    const char* const names[] = { "onBypass", "reverseOn", "rate",  "rateSync", "depth",    "distance", "intensity",
-                                  "crossoverShiftOn", "crossoverFreq", "mix", "level", "width", "stereoOn", "syncOn" };
+    const char* const names[] = { "onBypass",         "reverseOn",     "rate", "rateSync", "depth", "distance", "intensity",
+                                  "crossoverShiftOn", "crossoverFreq", "mix",  "level",    "width", "stereoOn", "syncOn" };
 
     struct Replacement
     {

@@ -120,10 +120,7 @@ bool allFinite (const juce::AudioBuffer<float>& buffer)
 class Vst3Host : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE (host.isLoaded()) << host.getLoadError().toStdString();
-    }
+    void SetUp() override { ASSERT_TRUE (host.isLoaded()) << host.getLoadError().toStdString(); }
 
     HostedWhirlane host;
 };
@@ -234,13 +231,8 @@ TEST_F (Vst3Host, AcceptsMonoAndStereoLayoutsOnly)
         bool accepted;
     };
     const LayoutRow rows[] = {
-        { mono, mono, true },
-        { mono, stereo, true },
-        { stereo, stereo, true },
-        { stereo, mono, false },
-        { surround, surround, false },
-        { stereo, surround, false },
-        { surround, stereo, false },
+        { mono, mono, true },          { mono, stereo, true },      { stereo, stereo, true },    { stereo, mono, false },
+        { surround, surround, false }, { stereo, surround, false }, { surround, stereo, false },
     };
 
     for (const auto& row : rows)
@@ -335,8 +327,7 @@ TEST_P (Vst3HostLayout, DefaultsGiveFiniteAudibleOutput)
 
     EXPECT_TRUE (allFinite (buffer));
     for (int channel = 0; channel < GetParam().out.size(); ++channel)
-        EXPECT_GT (buffer.getRMSLevel (channel, buffer.getNumSamples() / 2, buffer.getNumSamples() / 2), 0.05f)
-            << "channel " << channel;
+        EXPECT_GT (buffer.getRMSLevel (channel, buffer.getNumSamples() / 2, buffer.getNumSamples() / 2), 0.05f) << "channel " << channel;
 }
 
 INSTANTIATE_TEST_SUITE_P (Layouts, Vst3HostLayout, testing::ValuesIn (layoutCases),
@@ -358,9 +349,9 @@ const RotationCase rotationCases[] = {
     { "RateHalf", { { "LWhl_000200", 0.5f } }, 120.0, 5.0 },
     { "RateLow", { { "LWhl_000200", 0.3f } }, 120.0, 2.333 },
     { "RateHigh", { { "LWhl_000200", 0.8f } }, 120.0, 12.0 },
-    { "SyncQuarterAt120", { { "LWhl_001200", 1.0f }, { "LWhl_000201", rateSyncQuarter * syncStep } }, 120.0, 2.0 },
-    { "SyncEighthAt120", { { "LWhl_001200", 1.0f }, { "LWhl_000201", rateSyncEighth * syncStep } }, 120.0, 4.0 },
-    { "SyncQuarterAt150", { { "LWhl_001200", 1.0f }, { "LWhl_000201", rateSyncQuarter * syncStep } }, 150.0, 2.5 },
+    { "SyncQuarterAt120", { { "LWhl_001200", 1.0f }, { "LWhl_000201", rateSyncQuarter* syncStep } }, 120.0, 2.0 },
+    { "SyncEighthAt120", { { "LWhl_001200", 1.0f }, { "LWhl_000201", rateSyncEighth* syncStep } }, 120.0, 4.0 },
+    { "SyncQuarterAt150", { { "LWhl_001200", 1.0f }, { "LWhl_000201", rateSyncQuarter* syncStep } }, 150.0, 2.5 },
 };
 
 void PrintTo (const RotationCase& rotationCase, std::ostream* out)

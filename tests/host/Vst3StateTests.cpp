@@ -412,5 +412,3 @@ TEST_P (Vst3ProgramChange, SelectsTheProgramAndItsSound)
 
 INSTANTIATE_TEST_SUITE_P (Hosts, Vst3ProgramChange, testing::ValuesIn (programChanges),
                           [] (const testing::TestParamInfo<ProgramChangeCase>& info) { return std::string (info.param.name); });
-
-

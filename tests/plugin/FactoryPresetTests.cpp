@@ -17,7 +17,8 @@ TEST (FactoryPresets, ShippedFilesMatchTheGeneratorAndLoad)
     for (const auto& file : generated)
     {
         const auto twin = shipped.getChildFile (file.getFileName());
-        EXPECT_EQ (twin.loadFileAsString(), file.loadFileAsString()) << file.getFileName() << " (run whirlane-factory-presets resources/presets)";
+        EXPECT_EQ (twin.loadFileAsString(), file.loadFileAsString())
+            << file.getFileName() << " (run whirlane-factory-presets resources/presets)";
 
         LumikerWhirlaneAudioProcessor processor;
         EXPECT_EQ (processor.loadPresetFile (twin), LumikerWhirlaneAudioProcessor::presetApplied) << file.getFileName();

@@ -28,7 +28,10 @@ double millisecondsSince (double start)
 bool callOnMessageThread (std::function<void()> function)
 {
     juce::WaitableEvent done;
-    juce::MessageManager::callAsync ([&] { function(); done.signal(); });
+    juce::MessageManager::callAsync ([&] {
+        function();
+        done.signal();
+    });
     return done.wait (5000);
 }
 

@@ -42,7 +42,7 @@ bool isCompleteState (const juce::MemoryBlock& state)
             {
                 const auto text = value->getAllSubText();
                 if (value->getStringAttribute ("type") == "boolean" ? text != "true" && text != "false"
-                                                                     : ! (text.getFloatValue() >= 0.0f && text.getFloatValue() <= 18.0f))
+                                                                    : ! (text.getFloatValue() >= 0.0f && text.getFloatValue() <= 18.0f))
                     return false;
             }
         }

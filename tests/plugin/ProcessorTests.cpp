@@ -155,9 +155,12 @@ TEST (Processor, AcceptsExactlyThreeLayouts)
         bool accepted;
     };
     const Case cases[] = {
-        { Set::mono(), Set::mono(), true },       { Set::mono(), Set::stereo(), true },
-        { Set::stereo(), Set::stereo(), true },   { Set::stereo(), Set::mono(), false },
-        { Set::disabled(), Set::stereo(), false }, { Set::stereo(), Set::create5point1(), false },
+        { Set::mono(), Set::mono(), true },
+        { Set::mono(), Set::stereo(), true },
+        { Set::stereo(), Set::stereo(), true },
+        { Set::stereo(), Set::mono(), false },
+        { Set::disabled(), Set::stereo(), false },
+        { Set::stereo(), Set::create5point1(), false },
         { Set::quadraphonic(), Set::quadraphonic(), false },
     };
     for (const auto& c : cases)
@@ -338,7 +341,7 @@ TEST (Processor, OddRatesAndBlockSizesAreSafe)
     };
     const Case cases[] = {
         { 0.0, 512, false }, { -44100.0, 512, false }, { std::nan (""), 512, false }, { 1.0e9, 512, false },
-        { 8000.0, 0, true }, { 384000.0, -5, true }, { 44100.0, 8192, true },
+        { 8000.0, 0, true }, { 384000.0, -5, true },   { 44100.0, 8192, true },
     };
     for (const auto& c : cases)
     {

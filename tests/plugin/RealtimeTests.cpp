@@ -88,11 +88,26 @@ TEST (Realtime, TheGuardSeesAllocationsFreesAndLocks)
         long allocations, frees, locks;
     };
     const Case cases[] = {
-        { "new and delete", [] { auto* volatile p = new int (3); delete p; }, 1, 1, 0 },
+        { "new and delete",
+          [] {
+              auto* volatile p = new int (3);
+              delete p;
+          },
+          1, 1, 0 },
         { "malloc and free", [&] { cFree (cMalloc (16)); }, 1, 1, 0 },
         { "calloc and free", [&] { cFree (cCalloc (4, 4)); }, 1, 1, 0 },
-        { "realloc", [&] { void* p = cRealloc (nullptr, 8); cFree (cRealloc (p, 4096)); }, 2, 1, 0 },
-        { "a lock", [] { juce::CriticalSection lock; const juce::ScopedLock sl (lock); }, 0, 0, 1 },
+        { "realloc",
+          [&] {
+              void* p = cRealloc (nullptr, 8);
+              cFree (cRealloc (p, 4096));
+          },
+          2, 1, 0 },
+        { "a lock",
+          [] {
+              juce::CriticalSection lock;
+              const juce::ScopedLock sl (lock);
+          },
+          0, 0, 1 },
     };
     for (const auto& c : cases)
     {

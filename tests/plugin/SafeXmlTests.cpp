@@ -28,12 +28,15 @@ TEST (SafeXml, ReadsOurDocumentsAsJucesParserDoes)
 {
     juce::XmlElement written ("tavoriPatch");
     auto* channel = written.createNewChildElement ("Channel");
-    channel->setAttribute ("presetPath", juce::CharPointer_UTF8 ("/A & B \"q\" <1> 'x'\n\t\x01 Gr\xc3\xbc\xc3\x9f""e.lwhlp"));
+    channel->setAttribute ("presetPath",
+                           juce::CharPointer_UTF8 ("/A & B \"q\" <1> 'x'\n\t\x01 Gr\xc3\xbc\xc3\x9f"
+                                                   "e.lwhlp"));
     channel->createNewChildElement ("Value")->addTextElement ("  0.5 & <more>  ");
     written.createNewChildElement ("Empty");
 
     LumikerWhirlaneAudioProcessor processor;
-    juce::StringArray documents { written.toString(), processor.writePreset (false)->toString(), processor.writeCurrentProgram()->toString(),
+    juce::StringArray documents { written.toString(), processor.writePreset (false)->toString(),
+                                  processor.writeCurrentProgram()->toString(),
                                   "<?xml version=\"1.0\" standalone=\"yes\"?>\r\n<!-- saved by hand -->\r\n<tavoriPatch v='1.0'>\r\n"
                                   "<Value property=\"rate\">&amp;&quot;&apos;&lt;&gt;&#10;&#x41;&#65;</Value>\r\n"
                                   "<?editor note?><Value><![CDATA[<not an element> & ]]>0.3</Value>  \r\n</tavoriPatch>\r\n" };

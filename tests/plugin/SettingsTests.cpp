@@ -49,11 +49,13 @@ TEST (Settings, ReadsWhatIsThereAndDefaultsTheRest)
     };
     const Case cases[] = {
         { "missing file", nullptr, 530, 650, false },
-        { "complete", "<x><PluginProperties defaultWidth=\"795\" defaultHeight=\"975\"/><PresetProperties v100Copied=\"true\"/></x>", 795, 975, true },
+        { "complete", "<x><PluginProperties defaultWidth=\"795\" defaultHeight=\"975\"/><PresetProperties v100Copied=\"true\"/></x>", 795,
+          975, true },
         { "no height", "<tavoriPluginProperty><PluginProperties defaultWidth=\"600\"/></tavoriPluginProperty>", 600, 650, false },
         { "not xml", "\x01\x02 garbage <<<", 530, 650, false },
         { "absurd sizes", "<x><PluginProperties defaultWidth=\"-40\" defaultHeight=\"99999999999\"/></x>", 375, 1300, false },
-        { "nested too deep", "<a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a>", 530, 650, false },
+        { "nested too deep", "<a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a>", 530,
+          650, false },
     };
     for (const auto& c : cases)
     {

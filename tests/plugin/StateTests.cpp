@@ -54,8 +54,8 @@ TEST (State, FreshStateDocumentHoldsTheFactoryTable)
     EXPECT_EQ (properties->getAttributeValue (3), "0");
     ASSERT_EQ (properties->getNumChildElements(), 12);
 
-    const juce::StringArray texts { "true", "false", "0.59454", "3", "0.79330", "0.68994", "1.00000",
-                                    "false", "0.37727", "0.58013", "0.76244", "0.50000", "false", "false" };
+    const juce::StringArray texts { "true",  "false",   "0.59454", "3",       "0.79330", "0.68994", "1.00000",
+                                    "false", "0.37727", "0.58013", "0.76244", "0.50000", "false",   "false" };
     for (auto* preset : properties->getChildIterator())
     {
         ASSERT_EQ (preset->getNumChildElements(), 2);
@@ -171,8 +171,8 @@ TEST (State, PresetLoadTellsTheHostEachValueOnce)
     HostLog host;
     processor.addListener (&host);
 
-    const auto preset = presetWith (PresetDocument::productId, "1.0",
-                                    value ("depth", "0.25") + value ("mix", "0.5") + value ("depth", "0.75"));
+    const auto preset =
+        presetWith (PresetDocument::productId, "1.0", value ("depth", "0.25") + value ("mix", "0.5") + value ("depth", "0.75"));
     EXPECT_EQ (processor.readPreset (preset.get(), true), 1);
     processor.removeListener (&host);
 
@@ -191,15 +191,18 @@ TEST (State, ValueTextsDecodeByParameterKind)
         float expected;
     };
     const Case cases[] = {
-        { "stereoOn", "  true ", 12, 1.0f },   { "stereoOn", "True", 12, 0.0f },     { "onBypass", "false", 0, 0.0f },
-        { "rateSync", "18", 3, 18.0f / 18.000001f }, { "rateSync", "0", 3, 0.0f },  { "rateSync", "40", 3, 1.0f },
-        { "width", "0.12345", 11, 0.12345f },   { "width", "7.5", 11, 1.0f },         { "width", "-2", 11, 0.0f },
-        { "width", "nan", 11, 0.0f },           { "width", "garbage", 11, 0.0f },
+        { "stereoOn", "  true ", 12, 1.0f },  { "stereoOn", "True", 12, 0.0f },
+        { "onBypass", "false", 0, 0.0f },     { "rateSync", "18", 3, 18.0f / 18.000001f },
+        { "rateSync", "0", 3, 0.0f },         { "rateSync", "40", 3, 1.0f },
+        { "width", "0.12345", 11, 0.12345f }, { "width", "7.5", 11, 1.0f },
+        { "width", "-2", 11, 0.0f },          { "width", "nan", 11, 0.0f },
+        { "width", "garbage", 11, 0.0f },
     };
     for (const auto& c : cases)
     {
         Processor processor;
-        auto document = presetWith (PresetDocument::productId, "1.0", juce::String ("<Value property=\"") + c.property + "\">" + c.text + "</Value>");
+        auto document =
+            presetWith (PresetDocument::productId, "1.0", juce::String ("<Value property=\"") + c.property + "\">" + c.text + "</Value>");
         processor.readPreset (document.get(), true);
         EXPECT_NEAR (processor.getParameterFromIndex (c.index), c.expected, 1e-6f) << c.property << " = '" << c.text << "'";
         EXPECT_NEAR (processor.getParameters()[c.index]->getValue(), c.expected, 1e-5f) << c.property << " = '" << c.text << "'";
@@ -281,8 +284,7 @@ TEST (State, ProgramsAreSelectedWithinTheTable)
 
 TEST (State, StateWithoutAMatchingActivePreset)
 {
-    const auto stateWith = [] (const juce::String& activePreset)
-    {
+    const auto stateWith = [] (const juce::String& activePreset) {
         return juce::parseXML ("<tavoriPatch><Properties a=\"x\" b=\"1.0.0\" c=\"1.0\"" + activePreset
                                + "><Preset preset=\"0\" activeChannel=\"1\"><Channel channel=\"0\" presetPath=\"A.lwhlp\"/>"
                                  "<Channel channel=\"1\" presetPath=\"B.lwhlp\"/></Preset></Properties></tavoriPatch>");
@@ -397,7 +399,7 @@ TEST (State, OnlyAnAppliedPresetFileBecomesTheChannelsPreset)
     ASSERT_TRUE (folder.getFile().createDirectory());
     const auto properties = [] (const char* product, const char* version) {
         return juce::String ("<tavoriPatch><Properties deviceProductID=\"") + product + "\" deviceVersion=\"1.0.0\" presetVersion=\""
-               + version + "\">" + value ("depth", "0.25") + "</Properties></tavoriPatch>";
+            + version + "\">" + value ("depth", "0.25") + "</Properties></tavoriPatch>";
     };
 
     struct Case
@@ -439,6 +441,7 @@ TEST (State, TextThatIsNotUtf8IsRefusedBeforeParsing)
     EXPECT_EQ (SafeXml::parseBytes (brokenQuote, sizeof (brokenQuote) - 1), nullptr);
     EXPECT_EQ (SafeXml::parseBytes (cutSequence, sizeof (cutSequence) - 1), nullptr);
 
-    const juce::String valid = juce::CharPointer_UTF8 ("<tavoriPatch><DeviceName>Gr\xc3\xbc\xc3\x9f""e</DeviceName></tavoriPatch>");
+    const juce::String valid = juce::CharPointer_UTF8 ("<tavoriPatch><DeviceName>Gr\xc3\xbc\xc3\x9f"
+                                                       "e</DeviceName></tavoriPatch>");
     EXPECT_NE (SafeXml::parse (valid), nullptr);
 }

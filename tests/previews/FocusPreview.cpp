@@ -12,8 +12,7 @@ using FocusPreview = DesktopEditorFixture;
 
 TEST_F (FocusPreview, WritesTheFocusedControls)
 {
-    const auto shot = [this] (int width, juce::Component& control)
-    {
+    const auto shot = [this] (int width, juce::Component& control) {
         editor->setSize (width, juce::roundToInt (width / EditorSize::aspectRatio));
         control.grabKeyboardFocus();
         press (juce::KeyPress::escapeKey);

@@ -72,12 +72,9 @@ void drawMenu (juce::Graphics& g, Tavori::LookAndFeel& lf)
         bool separator, active, highlighted, ticked, subMenu;
         const char* shortcut;
     } items[] = {
-        { "Slow Chorale", false, true, false, true, false, "" },
-        { "Fast Tremolo", false, true, true, false, false, "" },
-        { "Gentle Sweep", false, true, false, false, false, "" },
-        { "", true, true, false, false, false, "" },
-        { "Save Preset...", false, true, false, false, false, "Ctrl+S" },
-        { "Window Size", false, true, false, false, true, "" },
+        { "Slow Chorale", false, true, false, true, false, "" },          { "Fast Tremolo", false, true, true, false, false, "" },
+        { "Gentle Sweep", false, true, false, false, false, "" },         { "", true, true, false, false, false, "" },
+        { "Save Preset...", false, true, false, false, false, "Ctrl+S" }, { "Window Size", false, true, false, false, true, "" },
         { "Not Available", false, false, false, false, false, "" },
     };
 
@@ -87,8 +84,8 @@ void drawMenu (juce::Graphics& g, Tavori::LookAndFeel& lf)
         const auto height = item.separator ? 9 : 24;
         juce::Graphics::ScopedSaveState rowState (g);
         g.setOrigin (0, y);
-        lf.drawPopupMenuItem (g, { 200, height }, item.separator, item.active, item.highlighted, item.ticked,
-                              item.subMenu, item.text, item.shortcut, nullptr, nullptr);
+        lf.drawPopupMenuItem (g, { 200, height }, item.separator, item.active, item.highlighted, item.ticked, item.subMenu, item.text,
+                              item.shortcut, nullptr, nullptr);
         y += height;
     }
 }
@@ -107,8 +104,8 @@ void drawResizers (juce::Graphics& g, Tavori::LookAndFeel& lf)
     Tavori::Button::Logo logo;
     Tavori::Button::Gear gear;
     int index = 0;
-    for (auto* image : { logo.getNormalImage(), logo.getOverImage(), logo.getDownImage(),
-                         gear.getNormalImage(), gear.getOverImage(), gear.getDownImage() })
+    for (auto* image : { logo.getNormalImage(), logo.getOverImage(), logo.getDownImage(), gear.getNormalImage(), gear.getOverImage(),
+                         gear.getDownImage() })
     {
         const juce::Rectangle<float> area ((float) (470 + (index % 3) * 42), (float) (cell + 80 + (index / 3) * 42), 40.0f, 40.0f);
         image->drawWithin (g, area, juce::RectanglePlacement::centred, 1.0f);
@@ -129,13 +126,16 @@ void drawResizers (juce::Graphics& g, Tavori::LookAndFeel& lf)
 TEST (ToolkitPreview, WritesTheSheet)
 {
     Tavori::LookAndFeel lf;
-    const auto sheet = ToolkitTest::render (600, cell + 6 * 40 + 16, [&] (juce::Graphics& g) {
-        g.fillAll (juce::Colour (0xff101010));
-        drawKnobs (g);
-        drawButtons (g);
-        drawMenu (g, lf);
-        drawResizers (g, lf);
-    }, 2.0f);
+    const auto sheet = ToolkitTest::render (
+        600, cell + 6 * 40 + 16,
+        [&] (juce::Graphics& g) {
+            g.fillAll (juce::Colour (0xff101010));
+            drawKnobs (g);
+            drawButtons (g);
+            drawMenu (g, lf);
+            drawResizers (g, lf);
+        },
+        2.0f);
 
     EXPECT_TRUE (writePng (sheet, previewFile ("WHIRLANE_TOOLKIT_PREVIEW", "toolkit-preview.png")));
 }

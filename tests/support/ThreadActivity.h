@@ -36,8 +36,7 @@ inline long contextSwitches (const std::string& thread)
 inline long otherThreadsSwitchesDuring (std::chrono::milliseconds period)
 {
     const auto self = std::to_string (gettid());
-    const auto sample = [&self]
-    {
+    const auto sample = [&self] {
         std::map<std::string, long> switches;
         for (const auto& task : juce::File ("/proc/self/task").findChildFiles (juce::File::findDirectories, false))
             if (const auto thread = task.getFileName().toStdString(); thread != self)

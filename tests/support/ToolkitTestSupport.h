@@ -22,8 +22,8 @@ private:
 
 inline juce::Image render (int width, int height, const std::function<void (juce::Graphics&)>& paint, float scale = 1.0f)
 {
-    juce::Image image (juce::Image::ARGB, juce::roundToInt ((float) width * scale),
-                       juce::roundToInt ((float) height * scale), true, juce::SoftwareImageType());
+    juce::Image image (juce::Image::ARGB, juce::roundToInt ((float) width * scale), juce::roundToInt ((float) height * scale), true,
+                       juce::SoftwareImageType());
     juce::Graphics g (image);
     g.addTransform (juce::AffineTransform::scale (scale));
     paint (g);
@@ -32,8 +32,7 @@ inline juce::Image render (int width, int height, const std::function<void (juce
 
 inline juce::Image snapshot (juce::Component& component)
 {
-    return render (component.getWidth(), component.getHeight(),
-                   [&] (juce::Graphics& g) { component.paintEntireComponent (g, false); });
+    return render (component.getWidth(), component.getHeight(), [&] (juce::Graphics& g) { component.paintEntireComponent (g, false); });
 }
 
 // A drawable placed like a DrawableButton image, scaled to fit a size x size square.

@@ -7,8 +7,8 @@
 
 // Prepares a module the way the processor does: rate, block length, resets, tempo, every
 // parameter (defaults of the module unless overridden), then a full recalculation.
-inline void prepareModule (Whirlane& module, float sampleRate, const std::map<int, float>& values = {},
-                           int blockLength = 512, float bpm = 120.0f)
+inline void prepareModule (Whirlane& module, float sampleRate, const std::map<int, float>& values = {}, int blockLength = 512,
+                           float bpm = 120.0f)
 {
     module.setSampleRate (sampleRate);
     module.setExpectedSampleFrame (blockLength, true);

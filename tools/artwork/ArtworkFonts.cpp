@@ -2,8 +2,7 @@
 
 ArtworkFonts::ArtworkFonts (const juce::File& folder)
     : regularFace (load (folder.getChildFile ("OpenSans-Regular.ttf"))),
-      semiBoldFace (load (folder.getChildFile ("OpenSans-SemiBold.ttf"))),
-      boldFace (load (folder.getChildFile ("OpenSans-Bold.ttf")))
+      semiBoldFace (load (folder.getChildFile ("OpenSans-SemiBold.ttf"))), boldFace (load (folder.getChildFile ("OpenSans-Bold.ttf")))
 {
 }
 

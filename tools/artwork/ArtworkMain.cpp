@@ -64,11 +64,9 @@ int main (int argc, char* argv[])
 
     const auto images = juce::File::getCurrentWorkingDirectory().getChildFile (imageFolder);
     images.createDirectory();
-    bool ok = writePng (background, images.getChildFile ("background.png"))
-              && writePng (switchStrip, images.getChildFile ("bypass.png"))
-              && writePng (handle, images.getChildFile ("slider.png"))
-              && writePng (logo, images.getChildFile ("logo.png"))
-              && writePng (syncScale, images.getChildFile ("syncscale.png"));
+    bool ok = writePng (background, images.getChildFile ("background.png")) && writePng (switchStrip, images.getChildFile ("bypass.png"))
+        && writePng (handle, images.getChildFile ("slider.png")) && writePng (logo, images.getChildFile ("logo.png"))
+        && writePng (syncScale, images.getChildFile ("syncscale.png"));
 
     if (ok && previewFolder.isNotEmpty())
     {
@@ -76,10 +74,9 @@ int main (int argc, char* argv[])
         previews.createDirectory();
         const ArtworkPreview preview (background, switchStrip, handle);
         ok = writePng (preview.render(), previews.getChildFile ("preview.png"))
-             && writePng (preview.renderFullSize(), previews.getChildFile ("preview-full.png"))
-             && writePng (preview.renderSwitchStates(), previews.getChildFile ("preview-switch.png"))
-             && writePng (LogoArtwork::contactSheet (logo, { 1, 6, 12, 18, 24, 30, 36 }),
-                          previews.getChildFile ("preview-logo.png"));
+            && writePng (preview.renderFullSize(), previews.getChildFile ("preview-full.png"))
+            && writePng (preview.renderSwitchStates(), previews.getChildFile ("preview-switch.png"))
+            && writePng (LogoArtwork::contactSheet (logo, { 1, 6, 12, 18, 24, 30, 36 }), previews.getChildFile ("preview-logo.png"));
     }
     return ok ? 0 : 1;
 }

@@ -30,8 +30,8 @@ juce::Image ArtworkPreview::renderFullSize() const
         g.drawImageAt (handle, slot.x, ArtworkLayout::faderTop + handleY);
 
     const auto frame = ArtworkLayout::switchBounds;
-    g.drawImage (switchStrip, frame.getX(), frame.getY(), frame.getWidth(), frame.getHeight(), 0,
-                 switchOnFrame * frame.getHeight(), frame.getWidth(), frame.getHeight());
+    g.drawImage (switchStrip, frame.getX(), frame.getY(), frame.getWidth(), frame.getHeight(), 0, switchOnFrame * frame.getHeight(),
+                 frame.getWidth(), frame.getHeight());
     return image;
 }
 
@@ -43,10 +43,10 @@ juce::Image ArtworkPreview::renderSwitchStates() const
     for (int index = 0; index < ArtworkLayout::switchFrames; ++index)
     {
         const int x = index * frame.getWidth();
-        g.drawImage (background, x, 0, frame.getWidth(), frame.getHeight(), frame.getX(), frame.getY(),
-                     frame.getWidth(), frame.getHeight());
-        g.drawImage (switchStrip, x, 0, frame.getWidth(), frame.getHeight(), 0, index * frame.getHeight(),
-                     frame.getWidth(), frame.getHeight());
+        g.drawImage (background, x, 0, frame.getWidth(), frame.getHeight(), frame.getX(), frame.getY(), frame.getWidth(),
+                     frame.getHeight());
+        g.drawImage (switchStrip, x, 0, frame.getWidth(), frame.getHeight(), 0, index * frame.getHeight(), frame.getWidth(),
+                     frame.getHeight());
     }
     return image;
 }
@@ -73,8 +73,8 @@ juce::Image ArtworkPreview::halve (const juce::Image& image)
                     blue += colour.getBlue();
                 }
             }
-            target.setPixelColour (x, y, juce::Colour ((juce::uint8) ((red + 2) / 4), (juce::uint8) ((green + 2) / 4),
-                                                       (juce::uint8) ((blue + 2) / 4)));
+            target.setPixelColour (
+                x, y, juce::Colour ((juce::uint8) ((red + 2) / 4), (juce::uint8) ((green + 2) / 4), (juce::uint8) ((blue + 2) / 4)));
         }
     }
     return half;

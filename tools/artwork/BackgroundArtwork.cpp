@@ -68,8 +68,8 @@ void BackgroundArtwork::paintQuietTop (juce::Graphics& g)
 
     const juce::Rectangle<float> band (0.0f, (float) ArtworkLayout::barHeight, (float) ArtworkLayout::width,
                                        (float) (ArtworkLayout::quietTop - ArtworkLayout::barHeight));
-    g.setGradientFill (juce::ColourGradient (Tavori::Colours::menu, 0.0f, band.getY(), ArtworkPalette::faceplateBottom,
-                                             0.0f, band.getBottom(), false));
+    g.setGradientFill (
+        juce::ColourGradient (Tavori::Colours::menu, 0.0f, band.getY(), ArtworkPalette::faceplateBottom, 0.0f, band.getBottom(), false));
     g.fillRect (band);
 
     const float pitch = 14.0f;
@@ -88,8 +88,8 @@ void BackgroundArtwork::paintQuietTop (juce::Graphics& g)
     }
 
     // The bar's shadow falls on the grille.
-    g.setGradientFill (juce::ColourGradient (juce::Colours::black.withAlpha (0.8f), 0.0f, band.getY(),
-                                             juce::Colours::transparentBlack, 0.0f, band.getY() + 14.0f, false));
+    g.setGradientFill (juce::ColourGradient (juce::Colours::black.withAlpha (0.8f), 0.0f, band.getY(), juce::Colours::transparentBlack,
+                                             0.0f, band.getY() + 14.0f, false));
     g.fillRect (band.withHeight (14.0f));
 }
 
@@ -97,19 +97,19 @@ void BackgroundArtwork::paintFaceplate (juce::Graphics& g)
 {
     const auto top = (float) ArtworkLayout::quietTop;
     const juce::Rectangle<float> plate (0.0f, top, (float) ArtworkLayout::width, (float) ArtworkLayout::height - top);
-    g.setGradientFill (juce::ColourGradient (Tavori::Colours::menu, 0.0f, plate.getY(),
-                                             ArtworkPalette::faceplateBottom, 0.0f, plate.getBottom(), false));
+    g.setGradientFill (
+        juce::ColourGradient (Tavori::Colours::menu, 0.0f, plate.getY(), ArtworkPalette::faceplateBottom, 0.0f, plate.getBottom(), false));
     g.fillRect (plate);
 
     // A broad soft sheen across the upper middle.
-    juce::ColourGradient sheen (juce::Colours::white.withAlpha (0.035f), centreX, top + 160.0f,
-                                juce::Colours::transparentWhite, centreX + 620.0f, top + 160.0f, true);
+    juce::ColourGradient sheen (juce::Colours::white.withAlpha (0.035f), centreX, top + 160.0f, juce::Colours::transparentWhite,
+                                centreX + 620.0f, top + 160.0f, true);
     g.setGradientFill (sheen);
     g.fillRect (plate);
 
     // The bar above throws a short shadow, and the plate's top edge catches the light.
-    g.setGradientFill (juce::ColourGradient (juce::Colours::black.withAlpha (0.6f), 0.0f, top,
-                                             juce::Colours::transparentBlack, 0.0f, top + 18.0f, false));
+    g.setGradientFill (
+        juce::ColourGradient (juce::Colours::black.withAlpha (0.6f), 0.0f, top, juce::Colours::transparentBlack, 0.0f, top + 18.0f, false));
     g.fillRect (plate.withHeight (18.0f));
     g.setColour (juce::Colours::white.withAlpha (0.06f));
     g.fillRect (plate.withHeight (1.0f));
@@ -149,8 +149,8 @@ void BackgroundArtwork::paintRecess (juce::Graphics& g, juce::Rectangle<float> a
     juce::Path inside;
     inside.addRoundedRectangle (area, corner);
     g.reduceClipRegion (inside);
-    g.setGradientFill (juce::ColourGradient (juce::Colours::black.withAlpha (0.7f), 0.0f, area.getY(),
-                                             juce::Colours::transparentBlack, 0.0f, area.getY() + 28.0f, false));
+    g.setGradientFill (juce::ColourGradient (juce::Colours::black.withAlpha (0.7f), 0.0f, area.getY(), juce::Colours::transparentBlack,
+                                             0.0f, area.getY() + 28.0f, false));
     g.fillRect (area.withHeight (28.0f));
     g.setGradientFill (juce::ColourGradient (juce::Colours::white.withAlpha (0.025f), 0.0f, area.getY() + 28.0f,
                                              juce::Colours::transparentWhite, 0.0f, area.getBottom(), false));
@@ -174,8 +174,8 @@ void BackgroundArtwork::paintScrew (juce::Graphics& g, juce::Point<float> centre
     outline.addEllipse (head);
     juce::DropShadow (juce::Colours::black.withAlpha (0.8f), 6, { 2, 3 }).drawForPath (g, outline);
 
-    g.setGradientFill (juce::ColourGradient (juce::Colour (0xff5a5a5a), head.getX(), head.getY(),
-                                             juce::Colour (0xff101010), head.getRight(), head.getBottom(), false));
+    g.setGradientFill (juce::ColourGradient (juce::Colour (0xff5a5a5a), head.getX(), head.getY(), juce::Colour (0xff101010),
+                                             head.getRight(), head.getBottom(), false));
     g.fillEllipse (head);
     g.setColour (juce::Colours::black);
     g.drawEllipse (head, 1.0f);
@@ -204,10 +204,10 @@ void BackgroundArtwork::paintName (juce::Graphics& g) const
     const float left = centreX - (firstWidth + gap + secondWidth) / 2.0f;
     const float top = 150.0f;
 
-    paintEngraved (g, firstWord, first, { left, top, firstWidth + 40.0f, 60.0f },
-                   Tavori::Colours::graniteGray.withAlpha (0.75f), juce::Justification::centredLeft);
-    paintEngraved (g, secondWord, second, { left + firstWidth + gap, top, secondWidth + 40.0f, 60.0f },
-                   Tavori::Colours::graniteGray, juce::Justification::centredLeft);
+    paintEngraved (g, firstWord, first, { left, top, firstWidth + 40.0f, 60.0f }, Tavori::Colours::graniteGray.withAlpha (0.75f),
+                   juce::Justification::centredLeft);
+    paintEngraved (g, secondWord, second, { left + firstWidth + gap, top, secondWidth + 40.0f, 60.0f }, Tavori::Colours::graniteGray,
+                   juce::Justification::centredLeft);
 
     // The accent, once, under the name.
     g.setColour (Tavori::Colours::fuego);
@@ -236,8 +236,8 @@ void BackgroundArtwork::paintScaleNumbers (juce::Graphics& g, RateScale rateScal
     const float middle = (ArtworkLayout::travelTop + ArtworkLayout::travelBottom) / 2.0f;
     g.setFont (fonts.semiBold (scaleTextHeight, 0.0f));
     g.setColour (Tavori::Colours::graniteGray.withAlpha (0.7f));
-    for (const auto& [number, y] : { std::pair { "10", ArtworkLayout::travelTop }, std::pair { "5", middle },
-                                     std::pair { "0", ArtworkLayout::travelBottom } })
+    for (const auto& [number, y] :
+         { std::pair { "10", ArtworkLayout::travelTop }, std::pair { "5", middle }, std::pair { "0", ArtworkLayout::travelBottom } })
     {
         if (rateScale == RateScale::numbers)
             g.drawText (number, leftScaleText (y), juce::Justification::centredRight, false);
@@ -254,8 +254,8 @@ void BackgroundArtwork::paintNoteValues (juce::Graphics& g) const
     const int last = (int) Tavori::noteDivisions.size() - 1;
     for (int index = 0; index <= last; ++index)
     {
-        const float y = ArtworkLayout::travelBottom
-                        - (ArtworkLayout::travelBottom - ArtworkLayout::travelTop) * (float) index / (float) last;
+        const float y =
+            ArtworkLayout::travelBottom - (ArtworkLayout::travelBottom - ArtworkLayout::travelTop) * (float) index / (float) last;
         const bool named = std::find (std::begin (namedDivisions), std::end (namedDivisions), index) != std::end (namedDivisions);
         FaderSlotArtwork::paintMark (g, centreX, y, named, true);
         if (! named)
@@ -302,8 +302,8 @@ void BackgroundArtwork::paintSwitchLegend (juce::Graphics& g) const
     const float top = (float) ArtworkLayout::switchBounds.getY() - 46.0f;
     // Centred on the letters, not on the spacing after the last one.
     const float left = switchCentreX - 200.0f + kerning * font.getHeight() / 2.0f;
-    paintEngraved (g, ArtworkLayout::switchLegend, font, { left, top, 400.0f, scaleTextHeight },
-                   Tavori::Colours::graniteGray, juce::Justification::centred);
+    paintEngraved (g, ArtworkLayout::switchLegend, font, { left, top, 400.0f, scaleTextHeight }, Tavori::Colours::graniteGray,
+                   juce::Justification::centred);
 }
 
 void BackgroundArtwork::paintMaker (juce::Graphics& g) const
@@ -311,8 +311,7 @@ void BackgroundArtwork::paintMaker (juce::Graphics& g) const
     const auto font = fonts.bold (24.0f, 0.45f);
     const float width = font.getStringWidthFloat ("TAVORI") - 0.45f * font.getHeight();
     const juce::Rectangle<float> box (centreX - width / 2.0f, 1226.0f, width + 20.0f, 34.0f);
-    paintEngraved (g, "TAVORI", font, box, Tavori::Colours::graniteGray.withAlpha (0.6f),
-                   juce::Justification::centredLeft);
+    paintEngraved (g, "TAVORI", font, box, Tavori::Colours::graniteGray.withAlpha (0.6f), juce::Justification::centredLeft);
 
     // Hairlines either side of the name.
     const float lineY = box.getCentreY() + 1.0f;
@@ -324,9 +323,8 @@ void BackgroundArtwork::paintMaker (juce::Graphics& g) const
 }
 
 // Text cut into the plate: a dark copy just below the lettering.
-void BackgroundArtwork::paintEngraved (juce::Graphics& g, const juce::String& text, const juce::Font& font,
-                                       juce::Rectangle<float> box, juce::Colour colour,
-                                       juce::Justification justification)
+void BackgroundArtwork::paintEngraved (juce::Graphics& g, const juce::String& text, const juce::Font& font, juce::Rectangle<float> box,
+                                       juce::Colour colour, juce::Justification justification)
 {
     g.setFont (font);
     g.setColour (juce::Colours::black.withAlpha (0.85f));

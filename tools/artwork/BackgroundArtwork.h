@@ -38,9 +38,8 @@ private:
     static juce::Rectangle<float> leftScaleText (float y);
     void paintSwitchLegend (juce::Graphics& g) const;
     void paintMaker (juce::Graphics& g) const;
-    static void paintEngraved (juce::Graphics& g, const juce::String& text, const juce::Font& font,
-                               juce::Rectangle<float> box, juce::Colour colour,
-                               juce::Justification justification);
+    static void paintEngraved (juce::Graphics& g, const juce::String& text, const juce::Font& font, juce::Rectangle<float> box,
+                               juce::Colour colour, juce::Justification justification);
 
     const ArtworkFonts& fonts;
 };

@@ -40,8 +40,7 @@ void FaderArtwork::paintShadow (juce::Graphics& g, const juce::Path& cap)
 void FaderArtwork::paintBody (juce::Graphics& g, const juce::Path& cap)
 {
     const auto area = capArea();
-    juce::ColourGradient slope (juce::Colour (0xff5c5c5c), 0.0f, area.getY(), juce::Colour (0xff3a3a3a), 0.0f,
-                                area.getBottom(), false);
+    juce::ColourGradient slope (juce::Colour (0xff5c5c5c), 0.0f, area.getY(), juce::Colour (0xff3a3a3a), 0.0f, area.getBottom(), false);
     slope.addColour (0.42, juce::Colour (0xff1a1a1a));
     slope.addColour (0.50, juce::Colour (0xff0c0c0c));
     slope.addColour (0.58, juce::Colour (0xff151515));
@@ -49,8 +48,8 @@ void FaderArtwork::paintBody (juce::Graphics& g, const juce::Path& cap)
     g.fillPath (cap);
 
     // Side shading gives the cap its rounded shoulders.
-    juce::ColourGradient sides (juce::Colours::white.withAlpha (0.07f), area.getX(), 0.0f,
-                                juce::Colours::black.withAlpha (0.30f), area.getRight(), 0.0f, false);
+    juce::ColourGradient sides (juce::Colours::white.withAlpha (0.07f), area.getX(), 0.0f, juce::Colours::black.withAlpha (0.30f),
+                                area.getRight(), 0.0f, false);
     sides.addColour (0.5, juce::Colours::transparentBlack);
     g.setGradientFill (sides);
     g.fillPath (cap);
@@ -90,7 +89,7 @@ void FaderArtwork::paintRim (juce::Graphics& g, const juce::Path& cap)
     const auto inner = capArea().reduced (1.5f);
     juce::Path edge;
     edge.addRoundedRectangle (inner, capCornerRadius - 1.5f);
-    g.setGradientFill (juce::ColourGradient (juce::Colours::white.withAlpha (0.24f), 0.0f, inner.getY(),
-                                             juce::Colours::transparentWhite, 0.0f, inner.getY() + 24.0f, false));
+    g.setGradientFill (juce::ColourGradient (juce::Colours::white.withAlpha (0.24f), 0.0f, inner.getY(), juce::Colours::transparentWhite,
+                                             0.0f, inner.getY() + 24.0f, false));
     g.strokePath (edge, juce::PathStrokeType (1.2f));
 }

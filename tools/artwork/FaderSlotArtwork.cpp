@@ -18,8 +18,7 @@ constexpr float legendGap = 16.0f;
 constexpr float legendKerning = 0.02f;
 } // namespace
 
-FaderSlotArtwork::FaderSlotArtwork (const ArtworkLayout::FaderSlot& s, const juce::Font& legendFont, int legendRow,
-                                    bool left)
+FaderSlotArtwork::FaderSlotArtwork (const ArtworkLayout::FaderSlot& s, const juce::Font& legendFont, int legendRow, bool left)
     : slot (s), font (legendFont), row (legendRow), leftMarks (left), centreX ((float) s.x + ArtworkLayout::faderWidth / 2.0f)
 {
 }
@@ -64,8 +63,8 @@ void FaderSlotArtwork::paintGroove (juce::Graphics& g) const
     g.fillRoundedRectangle (groove.expanded (1.5f).translated (0.0f, 1.5f), corner + 1.5f);
     g.setColour (juce::Colours::black);
     g.fillRoundedRectangle (groove, corner);
-    g.setGradientFill (juce::ColourGradient (juce::Colour (0xff262626), groove.getX(), 0.0f,
-                                             juce::Colours::black, groove.getRight(), 0.0f, false));
+    g.setGradientFill (
+        juce::ColourGradient (juce::Colour (0xff262626), groove.getX(), 0.0f, juce::Colours::black, groove.getRight(), 0.0f, false));
     g.fillRoundedRectangle (groove.reduced (2.5f, 3.0f), corner - 2.5f);
 }
 

@@ -8,8 +8,7 @@
 class FaderSlotArtwork
 {
 public:
-    FaderSlotArtwork (const ArtworkLayout::FaderSlot& slot, const juce::Font& legendFont, int legendRow,
-                      bool leftMarks);
+    FaderSlotArtwork (const ArtworkLayout::FaderSlot& slot, const juce::Font& legendFont, int legendRow, bool leftMarks);
 
     void paint (juce::Graphics& g) const;
 

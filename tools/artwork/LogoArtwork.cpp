@@ -72,8 +72,8 @@ juce::Image LogoArtwork::contactSheet (const juce::Image& strip, const std::vect
     juce::Graphics g (sheet);
     g.fillAll (juce::Colour (0xff303030));
     for (int i = 0; i < count; ++i)
-        g.drawImage (strip, border + i * (frameSize + border), border, frameSize, frameSize, 0,
-                     frames[(size_t) i] * frameSize, frameSize, frameSize);
+        g.drawImage (strip, border + i * (frameSize + border), border, frameSize, frameSize, 0, frames[(size_t) i] * frameSize, frameSize,
+                     frameSize);
     return sheet;
 }
 
@@ -95,8 +95,8 @@ void LogoArtwork::paintGlow (juce::Graphics& g, float frame)
 
     const auto shape = mark();
     const auto centre = shape.getBounds().getCentre();
-    juce::ColourGradient halo (Tavori::Colours::fuego.withAlpha (0.16f * glow), centre,
-                               Tavori::Colours::fuego.withAlpha (0.0f), centre.translated (110.0f, 0.0f), true);
+    juce::ColourGradient halo (Tavori::Colours::fuego.withAlpha (0.16f * glow), centre, Tavori::Colours::fuego.withAlpha (0.0f),
+                               centre.translated (110.0f, 0.0f), true);
     halo.addColour (0.5, Tavori::Colours::fuego.withAlpha (0.06f * glow));
     g.setGradientFill (halo);
     g.fillRect (juce::Rectangle<int> (LogoArtwork::frameSize, LogoArtwork::frameSize));
@@ -121,8 +121,7 @@ void LogoArtwork::paintFacets (juce::Graphics& g, float frame)
 
         juce::Graphics::ScopedSaveState state (g);
         g.reduceClipRegion (shape);
-        g.setGradientFill (juce::ColourGradient (colour.brighter (0.18f), 0.0f, markTop, colour.darker (0.35f), 0.0f,
-                                                 markBottom, false));
+        g.setGradientFill (juce::ColourGradient (colour.brighter (0.18f), 0.0f, markTop, colour.darker (0.35f), 0.0f, markBottom, false));
         g.fillRect (juce::Rectangle<float> (0.0f, level, (float) frameSize, markBottom - level + 1.0f));
 
         if (fill < 1.0f)
@@ -148,8 +147,8 @@ void LogoArtwork::paintSweep (juce::Graphics& g, float frame)
     const juce::Point<float> across { 1.0f, 0.45f };
     const juce::Point<float> middle { centreX, bounds.getCentreY() };
 
-    juce::ColourGradient band (juce::Colours::white.withAlpha (0.0f), middle - across * halfWidth,
-                               juce::Colours::white.withAlpha (0.0f), middle + across * halfWidth, false);
+    juce::ColourGradient band (juce::Colours::white.withAlpha (0.0f), middle - across * halfWidth, juce::Colours::white.withAlpha (0.0f),
+                               middle + across * halfWidth, false);
     band.addColour (0.5, juce::Colours::white.withAlpha (0.55f * std::sin (sweep * juce::MathConstants<float>::pi)));
 
     juce::Graphics::ScopedSaveState state (g);
@@ -224,8 +223,8 @@ void LogoArtwork::paintTrace (juce::Graphics& g, const Quad& quad, float traced,
     if (traced < 1.0f)
     {
         const float radius = 7.0f;
-        juce::ColourGradient pen (juce::Colours::white.withAlpha (0.9f * alpha), tip,
-                                  juce::Colours::white.withAlpha (0.0f), tip.translated (radius, 0.0f), true);
+        juce::ColourGradient pen (juce::Colours::white.withAlpha (0.9f * alpha), tip, juce::Colours::white.withAlpha (0.0f),
+                                  tip.translated (radius, 0.0f), true);
         pen.addColour (0.3, Tavori::Colours::graniteGray.withAlpha (0.6f * alpha));
         g.setGradientFill (pen);
         g.fillEllipse (tip.x - radius, tip.y - radius, 2.0f * radius, 2.0f * radius);

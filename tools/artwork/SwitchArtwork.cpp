@@ -86,8 +86,8 @@ void SwitchArtwork::paintShadows (juce::Graphics& g)
 void SwitchArtwork::paintLampGlow (juce::Graphics& g)
 {
     const float radius = lampCentre.y - 1.0f;
-    juce::ColourGradient glow (Tavori::Colours::fuego.withAlpha (0.55f), lampCentre,
-                               Tavori::Colours::fuego.withAlpha (0.0f), lampCentre.translated (radius, 0.0f), true);
+    juce::ColourGradient glow (Tavori::Colours::fuego.withAlpha (0.55f), lampCentre, Tavori::Colours::fuego.withAlpha (0.0f),
+                               lampCentre.translated (radius, 0.0f), true);
     glow.addColour (0.45, Tavori::Colours::fuego.withAlpha (0.22f));
     g.setGradientFill (glow);
     g.fillEllipse (circle (lampCentre, radius));
@@ -96,8 +96,8 @@ void SwitchArtwork::paintLampGlow (juce::Graphics& g)
 void SwitchArtwork::paintLamp (juce::Graphics& g, bool on)
 {
     const auto bezel = circle (lampCentre, bezelRadius);
-    g.setGradientFill (juce::ColourGradient (juce::Colour (0xff6a6a6a), bezel.getX(), bezel.getY(),
-                                             juce::Colour (0xff141414), bezel.getRight(), bezel.getBottom(), false));
+    g.setGradientFill (juce::ColourGradient (juce::Colour (0xff6a6a6a), bezel.getX(), bezel.getY(), juce::Colour (0xff141414),
+                                             bezel.getRight(), bezel.getBottom(), false));
     g.fillEllipse (bezel);
     g.setColour (juce::Colours::black);
     g.drawEllipse (bezel, 1.0f);
@@ -128,8 +128,9 @@ void SwitchArtwork::paintNut (juce::Graphics& g)
     {
         const float from = juce::MathConstants<float>::twoPi * (float) side / 6.0f;
         const float to = from + juce::MathConstants<float>::twoPi / 6.0f;
-        const auto corner = [] (float angle, float radius)
-        { return nutCentre + juce::Point<float> (std::sin (angle) * radius, -std::cos (angle) * radius); };
+        const auto corner = [] (float angle, float radius) {
+            return nutCentre + juce::Point<float> (std::sin (angle) * radius, -std::cos (angle) * radius);
+        };
 
         juce::Path facet;
         facet.startNewSubPath (corner (from, nutRadius));
@@ -147,8 +148,8 @@ void SwitchArtwork::paintNut (juce::Graphics& g)
 
     const auto face = nutOutline (nutFaceRadius);
     const auto bounds = face.getBounds();
-    g.setGradientFill (juce::ColourGradient (juce::Colour (0xff3e3e3e), bounds.getX(), bounds.getY(),
-                                             juce::Colour (0xff1a1a1a), bounds.getRight(), bounds.getBottom(), false));
+    g.setGradientFill (juce::ColourGradient (juce::Colour (0xff3e3e3e), bounds.getX(), bounds.getY(), juce::Colour (0xff1a1a1a),
+                                             bounds.getRight(), bounds.getBottom(), false));
     g.fillPath (face);
 
     g.setColour (juce::Colours::black.withAlpha (0.9f));
@@ -164,9 +165,8 @@ void SwitchArtwork::paintRingLight (juce::Graphics& g, bool on)
 
     if (on)
     {
-        juce::ColourGradient glow (Tavori::Colours::fuego.withAlpha (0.5f), nutCentre,
-                                   Tavori::Colours::fuego.withAlpha (0.0f), nutCentre.translated (nutFaceRadius + 2.0f, 0.0f),
-                                   true);
+        juce::ColourGradient glow (Tavori::Colours::fuego.withAlpha (0.5f), nutCentre, Tavori::Colours::fuego.withAlpha (0.0f),
+                                   nutCentre.translated (nutFaceRadius + 2.0f, 0.0f), true);
         glow.addColour (ringInnerRadius / (nutFaceRadius + 2.0f), Tavori::Colours::fuego.withAlpha (0.6f));
         g.setGradientFill (glow);
         g.fillEllipse (circle (nutCentre, nutFaceRadius + 2.0f));
@@ -196,8 +196,8 @@ void SwitchArtwork::paintButton (juce::Graphics& g, bool pressed)
         wall.addEllipse (circle (nutCentre, capRadius));
         wall.addRectangle (nutCentre.x - capRadius, top.y, 2.0f * capRadius, buttonLift);
         wall.addEllipse (circle (top, capRadius));
-        g.setGradientFill (juce::ColourGradient (juce::Colour (0xff2e2e2e), nutCentre.x - capRadius, 0.0f,
-                                                 juce::Colour (0xff0c0c0c), nutCentre.x + capRadius, 0.0f, false));
+        g.setGradientFill (juce::ColourGradient (juce::Colour (0xff2e2e2e), nutCentre.x - capRadius, 0.0f, juce::Colour (0xff0c0c0c),
+                                                 nutCentre.x + capRadius, 0.0f, false));
         g.fillPath (wall);
 
         juce::Path cap;
@@ -212,8 +212,8 @@ void SwitchArtwork::paintButtonCap (juce::Graphics& g, juce::Point<float> centre
     const auto area = circle (centre, radius);
     const float brightness = pressed ? 0.55f : 1.0f;
     juce::ColourGradient dome (juce::Colour (0xff9a9a9a).withMultipliedBrightness (brightness),
-                               centre.translated (-0.35f * radius, -0.45f * radius),
-                               juce::Colour (0xff151515), centre.translated (radius, radius), true);
+                               centre.translated (-0.35f * radius, -0.45f * radius), juce::Colour (0xff151515),
+                               centre.translated (radius, radius), true);
     dome.addColour (0.45, juce::Colour (0xff484848).withMultipliedBrightness (brightness));
     g.setGradientFill (dome);
     g.fillEllipse (area);

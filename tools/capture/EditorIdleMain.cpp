@@ -46,8 +46,7 @@ Usage measureMessageLoop (int milliseconds)
     Usage start, end;
     const auto now = [] { return Usage { cpuSeconds(), juce::Time::getMillisecondCounterHiRes() / 1000.0 }; };
     juce::Timer::callAfterDelay (1000, [&] { start = now(); });
-    juce::Timer::callAfterDelay (1000 + milliseconds, [&]
-    {
+    juce::Timer::callAfterDelay (1000 + milliseconds, [&] {
         end = now();
         juce::MessageManager::getInstance()->stopDispatchLoop();
     });
@@ -99,8 +98,8 @@ int main (int argc, char* argv[])
 
     const auto what = editor != nullptr ? "idle editor " + juce::String (editor->getWidth()) + " x " + juce::String (editor->getHeight())
                                         : juce::String ("no editor");
-    std::cout << formatName << ", " << what << ": " << cpu << " s CPU in "
-              << wall << " s (" << juce::String (100.0 * cpu / wall, 2) << " % of one core)\n";
+    std::cout << formatName << ", " << what << ": " << cpu << " s CPU in " << wall << " s (" << juce::String (100.0 * cpu / wall, 2)
+              << " % of one core)\n";
 
     editor.reset();
     host.plugin().releaseResources();

@@ -54,8 +54,8 @@ juce::Rectangle<int> screenArea (::Display* display, juce::Component& window)
 // The screen's pixels inside an area, as the display shows them now.
 juce::Image grab (::Display* display, juce::Rectangle<int> area)
 {
-    const auto screen = juce::Rectangle<int> (DisplayWidth (display, DefaultScreen (display)),
-                                              DisplayHeight (display, DefaultScreen (display)));
+    const auto screen =
+        juce::Rectangle<int> (DisplayWidth (display, DefaultScreen (display)), DisplayHeight (display, DefaultScreen (display)));
     area = area.getIntersection (screen);
     if (area.isEmpty())
         return {};
@@ -69,9 +69,9 @@ juce::Image grab (::Display* display, juce::Rectangle<int> area)
         for (int x = 0; x < area.getWidth(); ++x)
         {
             const auto p = XGetPixel (pixels, x, y);
-            image.setPixelAt (x, y, juce::Colour ((juce::uint8) ((p & pixels->red_mask) >> 16),
-                                                  (juce::uint8) ((p & pixels->green_mask) >> 8),
-                                                  (juce::uint8) (p & pixels->blue_mask)));
+            image.setPixelAt (x, y,
+                              juce::Colour ((juce::uint8) ((p & pixels->red_mask) >> 16), (juce::uint8) ((p & pixels->green_mask) >> 8),
+                                            (juce::uint8) (p & pixels->blue_mask)));
         }
     XDestroyImage (pixels);
     return image;

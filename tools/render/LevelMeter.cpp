@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-LevelMeter::LevelMeter (int numChannels)
-    : peaks ((size_t) numChannels, 0.0f), sumsOfSquares ((size_t) numChannels, 0.0)
+LevelMeter::LevelMeter (int numChannels) : peaks ((size_t) numChannels, 0.0f), sumsOfSquares ((size_t) numChannels, 0.0)
 {
 }
 
@@ -32,8 +31,8 @@ juce::String LevelMeter::describe() const
     for (size_t channel = 0; channel < peaks.size(); ++channel)
     {
         const double rms = numSamplesSeen > 0 ? std::sqrt (sumsOfSquares[channel] / (double) numSamplesSeen) : 0.0;
-        channels.add ("ch" + juce::String ((int) channel + 1) + " peak " + decibels (peaks[channel]) + " dBFS rms "
-                      + decibels (rms) + " dBFS");
+        channels.add ("ch" + juce::String ((int) channel + 1) + " peak " + decibels (peaks[channel]) + " dBFS rms " + decibels (rms)
+                      + " dBFS");
     }
 
     auto text = channels.joinIntoString (", ");

@@ -70,8 +70,8 @@ void renderBlocks (RenderHost& host, const InputAudio& input, int blockSize, Out
 juce::String summary (const InputAudio& input, const LevelMeter& meter, const juce::File& output)
 {
     const double seconds = input.samples().getNumSamples() / input.sampleRate();
-    return "rendered " + juce::String (seconds, 2) + " s at " + juce::String (juce::roundToInt (input.sampleRate())) + " Hz: "
-           + meter.describe() + " -> " + output.getFullPathName();
+    return "rendered " + juce::String (seconds, 2) + " s at " + juce::String (juce::roundToInt (input.sampleRate()))
+        + " Hz: " + meter.describe() + " -> " + output.getFullPathName();
 }
 
 void warn (const juce::String& message)
@@ -88,8 +88,7 @@ void applyPreset (RenderHost& host, const PresetFile& preset)
 }
 
 // In the order a host restores a session: state, program, preset, then single parameters.
-void applySettings (RenderHost& host, const RenderOptions& options, const juce::MemoryBlock& state,
-                    const std::optional<PresetFile>& preset)
+void applySettings (RenderHost& host, const RenderOptions& options, const juce::MemoryBlock& state, const std::optional<PresetFile>& preset)
 {
     if (! state.isEmpty())
         host.loadState (state);

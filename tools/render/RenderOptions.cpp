@@ -103,8 +103,9 @@ const Option optionTable[] = {
       [] (RenderOptions& o, const juce::String& v) {
           o.format = parseWord<Format> ("--format", v, { { "float32", Format::float32 }, { "int24", Format::int24 } });
       } },
-    { "--set", "NAME=VALUE", "set a plug-in parameter by the name the plug-in reports; VALUE is a normalised "
-                             "0..1 number, on/off (true/false) for switches, or a choice's text; repeatable",
+    { "--set", "NAME=VALUE",
+      "set a plug-in parameter by the name the plug-in reports; VALUE is a normalised "
+      "0..1 number, on/off (true/false) for switches, or a choice's text; repeatable",
       [] (RenderOptions& o, const juce::String& v) { o.settings.push_back (parseSetting (v)); } },
     { "--state", "FILE", "host state to load first, as --save-state writes it (the plug-in's own state block)",
       [] (RenderOptions& o, const juce::String& v) { o.state = parseFile (v); } },
@@ -112,8 +113,9 @@ const Option optionTable[] = {
       [] (RenderOptions& o, const juce::String& v) { o.program = parseProgram (v); } },
     { "--preset", "FILE", "Lumiker Whirlane preset (.lwhlp) to apply before --set",
       [] (RenderOptions& o, const juce::String& v) { o.preset = parseFile (v); } },
-    { "--save-state", "FILE", "write the plug-in's state, once --state, --program, --preset and --set are applied; "
-                              "without --output nothing is rendered",
+    { "--save-state", "FILE",
+      "write the plug-in's state, once --state, --program, --preset and --set are applied; "
+      "without --output nothing is rendered",
       [] (RenderOptions& o, const juce::String& v) { o.saveState = parseFile (v); } },
     { "--sample-rate", "HZ", "sample rate (default 48000, or the input file's rate); a file at another rate is resampled",
       [] (RenderOptions& o, const juce::String& v) { o.sampleRate = parseInteger ("--sample-rate", v, 8000, 768000); } },
@@ -121,15 +123,13 @@ const Option optionTable[] = {
       [] (RenderOptions& o, const juce::String& v) { o.blockSize = parseInteger ("--block-size", v, 1, 65536); } },
     { "--layout", "mono|stereo|mono-to-stereo", "bus layout (default stereo); a file's channels are mixed down or copied to fit",
       [] (RenderOptions& o, const juce::String& v) {
-          o.layout = parseWord<Layout> ("--layout", v, { { "mono", Layout::mono }, { "stereo", Layout::stereo },
-                                                         { "mono-to-stereo", Layout::monoToStereo } });
+          o.layout = parseWord<Layout> (
+              "--layout", v, { { "mono", Layout::mono }, { "stereo", Layout::stereo }, { "mono-to-stereo", Layout::monoToStereo } });
       } },
     { "--tempo", "BPM", "tempo the host reports while playing (default 120)",
       [] (RenderOptions& o, const juce::String& v) { o.tempo = parseInRange ("--tempo", v, 1.0, 1000.0); } },
-    { "--help", nullptr, "show this help",
-      [] (RenderOptions& o, const juce::String&) { o.showHelp = true; } },
-    { "--version", nullptr, "show the name and version",
-      [] (RenderOptions& o, const juce::String&) { o.showVersion = true; } },
+    { "--help", nullptr, "show this help", [] (RenderOptions& o, const juce::String&) { o.showHelp = true; } },
+    { "--version", nullptr, "show the name and version", [] (RenderOptions& o, const juce::String&) { o.showVersion = true; } },
 };
 
 const Option& findOption (const juce::String& name)
@@ -208,7 +208,8 @@ juce::String RenderOptions::helpText (const juce::File& defaultPlugin)
 
     for (const auto& option : optionTable)
     {
-        const juce::String head = juce::String ("  ") + option.name + (option.argument != nullptr ? juce::String (" ") + option.argument : juce::String());
+        const juce::String head =
+            juce::String ("  ") + option.name + (option.argument != nullptr ? juce::String (" ") + option.argument : juce::String());
         text << head.paddedRight (' ', 40) << option.help << "\n";
     }
 

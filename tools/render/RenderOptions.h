@@ -10,8 +10,17 @@
 class RenderOptions
 {
 public:
-    enum class Layout { mono, stereo, monoToStereo };
-    enum class Format { float32, int24 };
+    enum class Layout
+    {
+        mono,
+        stereo,
+        monoToStereo
+    };
+    enum class Format
+    {
+        float32,
+        int24
+    };
 
     // Throws RenderError for anything it cannot make sense of.
     static RenderOptions parse (const juce::StringArray& arguments);

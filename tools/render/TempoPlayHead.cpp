@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-TempoPlayHead::TempoPlayHead (double bpmToReport, double rate)
-    : bpm (bpmToReport), sampleRate (rate)
+TempoPlayHead::TempoPlayHead (double bpmToReport, double rate) : bpm (bpmToReport), sampleRate (rate)
 {
 }
 

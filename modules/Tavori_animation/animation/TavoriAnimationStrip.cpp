@@ -1,9 +1,7 @@
 namespace Tavori::Animation
 {
 Strip::Strip (const juce::Image& sourceImage, const int& height)
-    : image (sourceImage),
-      frameWidth (sourceImage.getWidth()),
-      frameHeight (height),
+    : image (sourceImage), frameWidth (sourceImage.getWidth()), frameHeight (height),
       numFrames (height > 0 ? sourceImage.getHeight() / height : 0)
 {
     startTimerHz (framesPerSecond);

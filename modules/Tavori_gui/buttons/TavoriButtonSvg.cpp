@@ -2,10 +2,10 @@ namespace Tavori::Button::Svg
 {
 namespace
 {
-    juce::String fillOf (juce::Colour colour)
-    {
-        return "fill=\"#" + colour.toDisplayString (false) + "\"";
-    }
+juce::String fillOf (juce::Colour colour)
+{
+    return "fill=\"#" + colour.toDisplayString (false) + "\"";
+}
 } // namespace
 
 juce::String normalFill()
@@ -27,8 +27,8 @@ juce::String document (int width, int height, const juce::String& elements)
 {
     const auto w = juce::String (width);
     const auto h = juce::String (height);
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h
-           + "\" viewBox=\"0 0 " + w + " " + h + "\">" + elements + "</svg>";
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\">"
+        + elements + "</svg>";
 }
 
 juce::String group (const juce::String& attributes, const juce::String& elements)
@@ -43,8 +43,7 @@ juce::String background (int width, int height)
 
 Images tinted (int width, int height, const juce::String& shapes)
 {
-    return { document (width, height, group (normalFill(), shapes)),
-             document (width, height, group (overFill(), shapes)),
+    return { document (width, height, group (normalFill(), shapes)), document (width, height, group (overFill(), shapes)),
              document (width, height, group (downFill(), shapes)) };
 }
 

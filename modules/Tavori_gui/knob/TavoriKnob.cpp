@@ -2,8 +2,8 @@ namespace Tavori
 {
 namespace
 {
-    constexpr int numRingArcs = 10;
-    constexpr float ringArcHalfSpan = 0.19896755f;
+constexpr int numRingArcs = 10;
+constexpr float ringArcHalfSpan = 0.19896755f;
 } // namespace
 
 // The value box, for sliders that show one: no mouse-wheel, short decimal input.
@@ -14,10 +14,7 @@ public:
 
     void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override {}
 
-    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override
-    {
-        return createIgnoredAccessibilityHandler (*this);
-    }
+    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override { return createIgnoredAccessibilityHandler (*this); }
 
 protected:
     void editorShown (juce::TextEditor* editor) override
@@ -28,8 +25,8 @@ protected:
     }
 };
 
-void Knob::LookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,
-                                          float rotaryStartAngle, float rotaryEndAngle, juce::Slider& slider)
+void Knob::LookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos, float rotaryStartAngle,
+                                          float rotaryEndAngle, juce::Slider& slider)
 {
     const juce::Point<float> centre ((float) x + 0.5f * (float) width, (float) y + 0.5f * (float) height);
     const auto radius = (float) juce::jmax (0, juce::jmin (width / 2, height / 2) - 6);
@@ -58,8 +55,7 @@ juce::Path Knob::LookAndFeel::createRingPath (juce::Point<float> centre, float r
     {
         // Angles clockwise from twelve o'clock: -135, -105 ... 135 degrees.
         const auto middle = juce::degreesToRadians (-135.0f + 30.0f * (float) arc);
-        ring.addCentredArc (centre.x, centre.y, radius, radius, 0.0f,
-                            middle - ringArcHalfSpan, middle + ringArcHalfSpan, true);
+        ring.addCentredArc (centre.x, centre.y, radius, radius, 0.0f, middle - ringArcHalfSpan, middle + ringArcHalfSpan, true);
     }
     return ring;
 }

@@ -13,8 +13,8 @@ public:
         LookAndFeel() = default;
         ~LookAndFeel() override = default;
 
-        void drawRotarySlider (juce::Graphics&, int x, int y, int width, int height, float sliderPos,
-                               float rotaryStartAngle, float rotaryEndAngle, juce::Slider&) override;
+        void drawRotarySlider (juce::Graphics&, int x, int y, int width, int height, float sliderPos, float rotaryStartAngle,
+                               float rotaryEndAngle, juce::Slider&) override;
         juce::Label* createSliderTextBox (juce::Slider&) override;
 
         // True while the user drags the knob: the disc stays bright until the drag ends.

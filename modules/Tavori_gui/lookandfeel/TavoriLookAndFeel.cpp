@@ -75,8 +75,8 @@ void LookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& button, b
     const int textWidth = button.getWidth() - leftIndent - rightIndent;
 
     if (textWidth > 0)
-        g.drawFittedText (button.getButtonText(), leftIndent, yIndent, textWidth,
-                          button.getHeight() - yIndent * 2, juce::Justification::centred, 2);
+        g.drawFittedText (button.getButtonText(), leftIndent, yIndent, textWidth, button.getHeight() - yIndent * 2,
+                          juce::Justification::centred, 2);
 }
 
 // Menus open over the dark artwork: a light edge keeps them apart from it, and a shade
@@ -90,11 +90,9 @@ void LookAndFeel::drawPopupMenuBackground (juce::Graphics& g, int width, int hei
 
     const float shade = 6.0f;
     const auto dark = juce::Colours::black.withAlpha (0.45f);
-    g.setGradientFill (juce::ColourGradient (dark.withAlpha (0.0f), 0.0f, area.getBottom() - shade, dark, 0.0f,
-                                             area.getBottom(), false));
+    g.setGradientFill (juce::ColourGradient (dark.withAlpha (0.0f), 0.0f, area.getBottom() - shade, dark, 0.0f, area.getBottom(), false));
     g.fillRect (area.withTop (area.getBottom() - shade));
-    g.setGradientFill (juce::ColourGradient (dark.withAlpha (0.0f), area.getRight() - shade, 0.0f, dark,
-                                             area.getRight(), 0.0f, false));
+    g.setGradientFill (juce::ColourGradient (dark.withAlpha (0.0f), area.getRight() - shade, 0.0f, dark, area.getRight(), 0.0f, false));
     g.fillRect (area.withLeft (area.getRight() - shade));
 
     g.setColour (menuEdgeColour());
@@ -106,10 +104,9 @@ juce::Colour LookAndFeel::menuEdgeColour()
     return Colours::graniteGray.withAlpha (0.6f);
 }
 
-void LookAndFeel::drawPopupMenuItem (juce::Graphics& g, const juce::Rectangle<int>& area,
-                                     bool isSeparator, bool isActive, bool isHighlighted, bool isTicked,
-                                     bool hasSubMenu, const juce::String& text, const juce::String& shortcutKeyText,
-                                     const juce::Drawable* icon, const juce::Colour* textColourToUse)
+void LookAndFeel::drawPopupMenuItem (juce::Graphics& g, const juce::Rectangle<int>& area, bool isSeparator, bool isActive,
+                                     bool isHighlighted, bool isTicked, bool hasSubMenu, const juce::String& text,
+                                     const juce::String& shortcutKeyText, const juce::Drawable* icon, const juce::Colour* textColourToUse)
 {
     if (isSeparator)
     {
@@ -148,8 +145,7 @@ void LookAndFeel::drawPopupMenuItem (juce::Graphics& g, const juce::Rectangle<in
     {
         // The chosen entry is marked with a small play-symbol triangle, not a check mark.
         juce::Path triangle;
-        triangle.addPolygon ({ 0.75f * iconArea.getWidth(), 0.55f * iconArea.getHeight() }, 3,
-                             0.2f * iconArea.getHeight(), -0.5f);
+        triangle.addPolygon ({ 0.75f * iconArea.getWidth(), 0.55f * iconArea.getHeight() }, 3, 0.2f * iconArea.getHeight(), -0.5f);
         g.fillPath (triangle);
     }
 

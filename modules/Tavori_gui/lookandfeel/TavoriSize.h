@@ -10,10 +10,10 @@ inline constexpr T pi = static_cast<T> (3.14159265358979323846L);
 
 namespace Size
 {
-    inline constexpr float pluginName = 24.0f;
-    inline constexpr float aboutBoxFont = 16.0f;
-    inline constexpr float aboutBoxSmallFont = 12.0f;
-    inline constexpr float aboutBoxFormInfo = 20.0f;
-    inline constexpr int spacer = 5;
+inline constexpr float pluginName = 24.0f;
+inline constexpr float aboutBoxFont = 16.0f;
+inline constexpr float aboutBoxSmallFont = 12.0f;
+inline constexpr float aboutBoxFormInfo = 20.0f;
+inline constexpr int spacer = 5;
 } // namespace Size
 } // namespace Tavori

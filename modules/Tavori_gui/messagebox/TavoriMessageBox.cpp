@@ -7,12 +7,12 @@ namespace
 // button's index on every system.
 int buttonIndex (int result, int numButtons)
 {
-   #if JUCE_LINUX || JUCE_BSD
+#if JUCE_LINUX || JUCE_BSD
     if (numButtons == 2)
         return result == 1 ? 0 : 1;
-   #else
+#else
     juce::ignoreUnused (numButtons);
-   #endif
+#endif
     return result;
 }
 
@@ -24,13 +24,13 @@ void show (const juce::MessageBoxOptions& options, Callback callback)
         return;
     }
 
-    juce::NativeMessageBox::showAsync (options, [callback = std::move (callback), numButtons = options.getNumButtons()] (int result)
-                                       { callback (buttonIndex (result, numButtons)); });
+    juce::NativeMessageBox::showAsync (options, [callback = std::move (callback), numButtons = options.getNumButtons()] (int result) {
+        callback (buttonIndex (result, numButtons));
+    });
 }
 } // namespace
 
-void showYesNoBox (const juce::String& title, const juce::String& message, juce::Component* associated,
-                   Callback callback)
+void showYesNoBox (const juce::String& title, const juce::String& message, juce::Component* associated, Callback callback)
 {
     show (juce::MessageBoxOptions()
               .withTitle (title)
@@ -42,28 +42,23 @@ void showYesNoBox (const juce::String& title, const juce::String& message, juce:
           std::move (callback));
 }
 
-void showAlert (const juce::String& title, const juce::String& message, juce::Component* associated,
-                Callback callback, juce::MessageBoxIconType icon)
+void showAlert (const juce::String& title, const juce::String& message, juce::Component* associated, Callback callback,
+                juce::MessageBoxIconType icon)
 {
-    show (juce::MessageBoxOptions()
-              .withTitle (title)
-              .withIconType (icon)
-              .withMessage (message)
-              .withButton ("OK")
-              .withAssociatedComponent (associated),
+    show (juce::MessageBoxOptions().withTitle (title).withIconType (icon).withMessage (message).withButton ("OK").withAssociatedComponent (
+              associated),
           std::move (callback));
 }
 
 void askReplacePreset (const juce::String& presetName, juce::Component* associated, Callback callback)
 {
-    showYesNoBox (presetName + " is already exist.", "Are you sure you want to overwrite this preset?", associated,
-                  std::move (callback));
+    showYesNoBox (presetName + " is already exist.", "Are you sure you want to overwrite this preset?", associated, std::move (callback));
 }
 
 void newerVersionPreset (const juce::String& title, juce::Component* associated, Callback callback)
 {
     const auto message = juce::String ("was made using a newer version of ") + pluginName
-                         + "\nTo use this preset correctly, please install the newest version from: \n" + URL::download;
+        + "\nTo use this preset correctly, please install the newest version from: \n" + URL::download;
     showAlert (title, message, associated, std::move (callback), juce::MessageBoxIconType::WarningIcon);
 }
 

@@ -8,11 +8,10 @@ namespace Tavori::MessageBox
 using Callback = std::function<void (int)>;
 
 // "YES" (0) and "NO" (1), with a question icon.
-void showYesNoBox (const juce::String& title, const juce::String& message, juce::Component* associated,
-                   Callback callback);
+void showYesNoBox (const juce::String& title, const juce::String& message, juce::Component* associated, Callback callback);
 // A single "OK" (0).
-void showAlert (const juce::String& title, const juce::String& message, juce::Component* associated,
-                Callback callback, juce::MessageBoxIconType icon);
+void showAlert (const juce::String& title, const juce::String& message, juce::Component* associated, Callback callback,
+                juce::MessageBoxIconType icon);
 
 // Asks before a preset file is overwritten: 0 means go ahead.
 void askReplacePreset (const juce::String& presetName, juce::Component* associated, Callback callback);

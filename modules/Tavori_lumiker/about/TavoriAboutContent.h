@@ -81,10 +81,7 @@ private:
     float scale() const { return editor.processor.uiScale; }
     float S (int index) const { return scaledSizes[index]; }
 
-    juce::Font font (const Tavori::Fonts::EmbeddedTypeface& face, float height) const
-    {
-        return juce::Font (face).withHeight (height);
-    }
+    juce::Font font (const Tavori::Fonts::EmbeddedTypeface& face, float height) const { return juce::Font (face).withHeight (height); }
 
     void layOutRightColumn (juce::Rectangle<int> column)
     {

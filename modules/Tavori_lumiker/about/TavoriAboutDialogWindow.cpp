@@ -2,10 +2,10 @@ namespace Tavori::Lumiker::About
 {
 namespace
 {
-    float desktopScaleOf (const juce::Component* component)
-    {
-        return component != nullptr ? juce::Component::getApproximateScaleFactorForComponent (component) : 1.0f;
-    }
+float desktopScaleOf (const juce::Component* component)
+{
+    return component != nullptr ? juce::Component::getApproximateScaleFactorForComponent (component) : 1.0f;
+}
 } // namespace
 
 DialogWindow::DialogWindow (LaunchOptions& options)

@@ -44,10 +44,7 @@ public:
             return band.withSizeKeepingCentre (width, band.getHeight());
         }
 
-        static juce::Colour underlineColour (bool isOn)
-        {
-            return isOn ? Colours::fuego : Colours::graniteGray.darker (1.0f);
-        }
+        static juce::Colour underlineColour (bool isOn) { return isOn ? Colours::fuego : Colours::graniteGray.darker (1.0f); }
 
         static juce::Colour textColour (bool isHighlighted, bool isDown)
         {
@@ -75,15 +72,9 @@ public:
         addAndMakeVisible (*button);
     }
 
-    ~Toggle() override
-    {
-        button->setLookAndFeel (nullptr);
-    }
+    ~Toggle() override { button->setLookAndFeel (nullptr); }
 
-    void resized() override
-    {
-        button->setBounds (getLocalBounds());
-    }
+    void resized() override { button->setBounds (getLocalBounds()); }
 
     Processor& processor;
     LookAndFeel lookAndFeel;

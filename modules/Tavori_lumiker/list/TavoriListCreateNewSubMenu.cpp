@@ -4,8 +4,7 @@ namespace
 {
 juce::Array<juce::File> sortedChildren (const juce::File& folder, int whatToFind, const juce::String& wildcard)
 {
-    auto children = folder.findChildFiles (whatToFind | juce::File::ignoreHiddenFiles, false, wildcard,
-                                           juce::File::FollowSymlinks::yes);
+    auto children = folder.findChildFiles (whatToFind | juce::File::ignoreHiddenFiles, false, wildcard, juce::File::FollowSymlinks::yes);
     FileSorter sorter;
     children.sort (sorter);
     return children;
@@ -33,8 +32,8 @@ void fillMenu (juce::PopupMenu& menu, const juce::File& folder, int& itemCounter
 }
 } // namespace
 
-juce::PopupMenu createNewSubMenu (juce::PopupMenu* menu, const juce::String& folderPath, int& itemCounter,
-                                  const juce::String& wildcard, juce::Array<juce::File>& files, bool)
+juce::PopupMenu createNewSubMenu (juce::PopupMenu* menu, const juce::String& folderPath, int& itemCounter, const juce::String& wildcard,
+                                  juce::Array<juce::File>& files, bool)
 {
     if (menu == nullptr)
         return {};

@@ -51,8 +51,7 @@ public:
         for (auto* button : navigationButtons)
             button->toFront (false);
 
-        comboBox->onChange = [this]
-        {
+        comboBox->onChange = [this] {
             const int index = comboBox->getSelectedItemIndex();
             loadPreset (index);
             toggleEnableNavigationButtons (index);
@@ -140,10 +139,7 @@ public:
         }
     }
 
-    void setSelectedPreset (const juce::String& presetPath)
-    {
-        selectIndex (getIndexOf (presetPath));
-    }
+    void setSelectedPreset (const juce::String& presetPath) { selectIndex (getIndexOf (presetPath)); }
 
     // No wrap-around: Prev is off at the first item, Next at the last.
     void toggleEnableNavigationButtons (int index)
@@ -171,14 +167,10 @@ private:
     // By index rather than by text: two folders may hold presets of the same name.
     void selectIndex (int index)
     {
-        comboBox->setSelectedId (juce::isPositiveAndBelow (index, presetFiles.size()) ? index + 1 : 0,
-                                 juce::dontSendNotification);
+        comboBox->setSelectedId (juce::isPositiveAndBelow (index, presetFiles.size()) ? index + 1 : 0, juce::dontSendNotification);
     }
 
-    void selectNeighbour (int step)
-    {
-        comboBox->setSelectedItemIndex (getIndexOf (livePresetPath()) + step, juce::sendNotificationAsync);
-    }
+    void selectNeighbour (int step) { comboBox->setSelectedItemIndex (getIndexOf (livePresetPath()) + step, juce::sendNotificationAsync); }
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Preset)
 };

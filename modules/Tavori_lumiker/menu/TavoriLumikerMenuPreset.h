@@ -14,8 +14,7 @@ public:
     // file when cancelled). Tests answer it themselves.
     using SaveDialog = std::function<void (const juce::File& folder, const juce::String& pattern, FileCallback)>;
 
-    Preset (Processor& p, Editor& e, int width, int height)
-        : processor (p), editor (e), baseWidth (width), baseHeight (height)
+    Preset (Processor& p, Editor& e, int width, int height) : processor (p), editor (e), baseWidth (width), baseHeight (height)
     {
         hamburgerButton = std::make_unique<Tavori::Button::Hamburger>();
         hamburgerButton->onClick = [this] { buildMenu(); };
@@ -53,8 +52,7 @@ public:
     void buildMenu()
     {
         createMenu().showMenuAsync (juce::PopupMenu::Options().withTargetComponent (hamburgerButton.get()),
-                                    [safeThis = SafePointer<Preset> (this)] (int itemId)
-                                    {
+                                    [safeThis = SafePointer<Preset> (this)] (int itemId) {
                                         if (safeThis != nullptr)
                                             safeThis->fileMenuResult (itemId);
                                     });
@@ -64,16 +62,19 @@ public:
     {
         switch (itemId)
         {
-            case Actions::savePreset:          savePreset(); break;
-            case Actions::savePresetAs:        savePresetAs(); break;
-            case Actions::goToPresetFolder:    editor.createPresetFolder(); openFile (Tavori::Directory::presets (false)); break;
-            case Actions::resizeSmall:         resizeEditor (0.7071); break;
-            case Actions::resizeMedium:        resizeEditor (1.0); break;
-            case Actions::resizeLarge:         resizeEditor (1.4142); break;
-            case Actions::resizeXLarge:        resizeEditor (2.0); break;
+            case Actions::savePreset: savePreset(); break;
+            case Actions::savePresetAs: savePresetAs(); break;
+            case Actions::goToPresetFolder:
+                editor.createPresetFolder();
+                openFile (Tavori::Directory::presets (false));
+                break;
+            case Actions::resizeSmall: resizeEditor (0.7071); break;
+            case Actions::resizeMedium: resizeEditor (1.0); break;
+            case Actions::resizeLarge: resizeEditor (1.4142); break;
+            case Actions::resizeXLarge: resizeEditor (2.0); break;
             case Actions::setCurrentAsDefault: setCurrentSizeAsDefault(); break;
-            case Actions::userManual:          openManual(); break;
-            case Actions::visitWebsite:        openUrl (juce::URL (Tavori::URL::website)); break;
+            case Actions::userManual: openManual(); break;
+            case Actions::visitWebsite: openUrl (juce::URL (Tavori::URL::website)); break;
             default: break;
         }
     }
@@ -108,8 +109,9 @@ public:
     std::function<void (const juce::URL&)> openUrl = [] (const juce::URL& url) { url.launchInDefaultBrowser(); };
     // Where "User Manual" looks; tests point it into their own folder.
     juce::File manualFile = Tavori::Directory::userManual.getChildFile (juce::String (Tavori::projectName) + " Manual.pdf");
-    SaveDialog chooseSaveFile = [this] (const juce::File& folder, const juce::String& pattern, FileCallback done)
-    { showSaveDialog (folder, pattern, std::move (done)); };
+    SaveDialog chooseSaveFile = [this] (const juce::File& folder, const juce::String& pattern, FileCallback done) {
+        showSaveDialog (folder, pattern, std::move (done));
+    };
 
 private:
     void addItems (juce::PopupMenu& menu, std::initializer_list<int> ids)
@@ -143,8 +145,7 @@ private:
             return;
         }
         Tavori::MessageBox::askReplacePreset (file.getFileNameWithoutExtension(), this,
-                                              [safeThis = SafePointer<Preset> (this), path = file.getFullPathName()] (int result)
-                                              {
+                                              [safeThis = SafePointer<Preset> (this), path = file.getFullPathName()] (int result) {
                                                   if (safeThis != nullptr && result == 0)
                                                       safeThis->writeTo (path);
                                               });
@@ -154,8 +155,7 @@ private:
     {
         editor.createPresetFolder();
         chooseSaveFile (Tavori::Directory::presets (false), "*" + extension(),
-                        [safeThis = SafePointer<Preset> (this)] (const juce::File& chosen)
-                        {
+                        [safeThis = SafePointer<Preset> (this)] (const juce::File& chosen) {
                             if (safeThis != nullptr)
                                 safeThis->saveChosenFile (chosen);
                         });
@@ -176,16 +176,13 @@ private:
     void showSaveDialog (const juce::File& folder, const juce::String& pattern, FileCallback done)
     {
         // Without a native dialog (a bare Linux desktop) JUCE's own browser is used.
-        fileChooser = std::make_unique<juce::FileChooser> ("Save", folder, pattern,
-                                                           juce::FileChooser::isPlatformDialogAvailable(), false, nullptr);
+        fileChooser =
+            std::make_unique<juce::FileChooser> ("Save", folder, pattern, juce::FileChooser::isPlatformDialogAvailable(), false, nullptr);
         fileChooser->launchAsync (juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::warnAboutOverwriting,
                                   [done = std::move (done)] (const juce::FileChooser& chooser) { done (chooser.getResult()); });
     }
 
-    void resizeEditor (double factor)
-    {
-        editor.setSize (juce::roundToInt (baseWidth * factor), juce::roundToInt (baseHeight * factor));
-    }
+    void resizeEditor (double factor) { editor.setSize (juce::roundToInt (baseWidth * factor), juce::roundToInt (baseHeight * factor)); }
 
     // The editor's own size: in the standalone app its top-level window also holds a title bar.
     void setCurrentSizeAsDefault()

@@ -17,8 +17,7 @@ public:
         {
             g.setFont (getTextButtonFont (button, button.getHeight()));
             g.setColour (textColour (button.getToggleState(), isHighlighted));
-            g.drawText (button.getButtonText(), 0, 0, button.getWidth(), button.getHeight(),
-                        juce::Justification::centred, true);
+            g.drawText (button.getButtonText(), 0, 0, button.getWidth(), button.getHeight(), juce::Justification::centred, true);
         }
 
         // The live letter stays white under the mouse, so it can be told from the other one.
@@ -118,10 +117,7 @@ private:
         copyButton->setTitle ("Copy " + labels[from] + " to " + labels[1 - from]);
     }
 
-    int activeChannel() const
-    {
-        return processor.activeProgram().activeChannel.load();
-    }
+    int activeChannel() const { return processor.activeProgram().activeChannel.load(); }
 
     Processor& processor;
 

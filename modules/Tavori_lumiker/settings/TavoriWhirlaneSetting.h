@@ -51,10 +51,7 @@ public:
         setFocusOrder ({ syncToggle.get(), crossoverShiftToggle.get(), reverseToggle.get(), widthKnob.get(), stereoToggle.get() });
     }
 
-    static juce::String percentText (double value)
-    {
-        return juce::String (juce::roundToInt ((float) value * 100.0f)) + "%";
-    }
+    static juce::String percentText (double value) { return juce::String (juce::roundToInt ((float) value * 100.0f)) + "%"; }
 
     void paint (juce::Graphics& g) override
     {

@@ -29,8 +29,7 @@ public:
         {
             auto& button = *page->buttons[channel];
             // The radio group also "clicks" the button it turns off; only the one turned on switches.
-            button.onClick = [this, channel, &button]
-            {
+            button.onClick = [this, channel, &button] {
                 if (button.getToggleState())
                     setPage (channel, true);
             };
