@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/GuiTestSupport.h"
 #include "tests/support/ToolkitTestSupport.h"
 
 namespace
@@ -56,23 +57,8 @@ juce::Colour discColour (Tavori::Knob& knob)
 
 juce::MouseEvent mouseEvent (juce::Component& component, juce::Point<float> position, bool dragged)
 {
-    const auto now = juce::Time::getCurrentTime();
-    const auto downAt = component.getLocalBounds().toFloat().getCentre();
-    return { juce::Desktop::getInstance().getMainMouseSource(),
-             position,
-             juce::ModifierKeys::leftButtonModifier,
-             juce::MouseInputSource::defaultPressure,
-             juce::MouseInputSource::defaultOrientation,
-             juce::MouseInputSource::defaultRotation,
-             juce::MouseInputSource::defaultTiltX,
-             juce::MouseInputSource::defaultTiltY,
-             &component,
-             &component,
-             now,
-             downAt,
-             now,
-             1,
-             dragged };
+    return mouseEventOn (component, position, juce::ModifierKeys::leftButtonModifier, 1, dragged,
+                         component.getLocalBounds().toFloat().getCentre());
 }
 
 void press (Tavori::Knob& knob)

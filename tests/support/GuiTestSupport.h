@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
-// A mouse event on a component at a local position, for driving controls directly.
+// A mouse event on a component at a local position, for driving controls directly; a drag
+// says where its button went down (by default where this event is).
 inline juce::MouseEvent mouseEventOn (juce::Component& component, juce::Point<float> position, juce::ModifierKeys modifiers = {},
-                                      int clicks = 1)
+                                      int clicks = 1, bool dragged = false, std::optional<juce::Point<float>> downAt = {})
 {
     const auto now = juce::Time::getCurrentTime();
     return { juce::Desktop::getInstance().getMainMouseSource(),
@@ -18,10 +21,10 @@ inline juce::MouseEvent mouseEventOn (juce::Component& component, juce::Point<fl
              &component,
              &component,
              now,
-             position,
+             downAt.value_or (position),
              now,
              clicks,
-             false };
+             dragged };
 }
 
 // Runs the message loop so asynchronous callbacks (action messages, async clicks) arrive.
