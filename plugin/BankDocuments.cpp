@@ -31,6 +31,14 @@ void BankDocuments::appendChannelValues (juce::XmlElement& parent, int program, 
         writeParameterElement (&parent, program, channel, map.parameterIndex, map.maxValue, map.isChoice);
 }
 
+void BankDocuments::appendChannel (juce::XmlElement& parent, int program, int channel) const
+{
+    auto* element = parent.createNewChildElement ("Channel");
+    element->setAttribute ("channel", channel);
+    element->setAttribute ("presetPath", bank.programs[(size_t) program].presetPath[channel]);
+    appendChannelValues (*element, program, channel);
+}
+
 std::unique_ptr<juce::XmlElement> BankDocuments::writePreset (bool currentOnly) const
 {
     auto root = PresetDocument::createRoot();
@@ -51,12 +59,7 @@ std::unique_ptr<juce::XmlElement> BankDocuments::writePreset (bool currentOnly) 
         preset->setAttribute ("activeChannel", bank.programs[(size_t) p].activeChannel.load());
 
         for (int c = 0; c < ProgramSlot::numChannels; ++c)
-        {
-            auto* channel = preset->createNewChildElement ("Channel");
-            channel->setAttribute ("channel", c);
-            channel->setAttribute ("presetPath", bank.programs[(size_t) p].presetPath[c]);
-            appendChannelValues (*channel, p, c);
-        }
+            appendChannel (*preset, p, c);
     }
     root->addChildElement (properties.release());
 
@@ -77,12 +80,7 @@ std::unique_ptr<juce::XmlElement> BankDocuments::writeCurrentProgram() const
     properties->setAttribute ("activeChannel", program.activeChannel.load());
 
     for (int c = 0; c < ProgramSlot::numChannels; ++c)
-    {
-        auto* channel = properties->createNewChildElement ("Channel");
-        channel->setAttribute ("channel", c);
-        channel->setAttribute ("presetPath", program.presetPath[c]);
-        appendChannelValues (*channel, bank.currentProgram, c);
-    }
+        appendChannel (*properties, bank.currentProgram, c);
     root->addChildElement (properties.release());
     return root;
 }

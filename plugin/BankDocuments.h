@@ -59,6 +59,8 @@ public:
 
 private:
     void appendChannelValues (juce::XmlElement& parent, int program, int channel) const;
+    // A "Channel" element with its number, preset path and values.
+    void appendChannel (juce::XmlElement& parent, int program, int channel) const;
     void readStateProperties (const juce::XmlElement& properties, int& selectedProgram, int& selectedChannel);
     void readViewSettings (const juce::XmlElement& document);
 
