@@ -2,12 +2,13 @@
 # applied. The copy is made at configure time from the installed JUCE, so nothing of JUCE
 # is committed; only our patches are, in cmake/juce-patches.
 #
-#   whirlane_patch_juce_module(<module> PATCHES <patch>... TARGETS <target>...)
+#   whirlane_patch_juce_module(<module> PATCHES <patch>... [TARGETS <target>...])
 #
 # mirrors the JUCE module folder <module> in the build tree (links to JUCE's files, copies
 # of the ones the patches touch, so relative includes find the patched files), applies
 # each patch (paths relative to the modules folder, as `diff -u` writes them from there),
-# and has each listed JUCE target compile its sources of that module from the mirror.
+# and has each listed JUCE target compile its sources of that module from the mirror (none
+# where another patched copy includes the patched header relatively).
 # Sets <module>_PATCHED_DIR to the mirror. A patch that no longer applies exactly, as after
 # a JUCE update, stops the configure. A patched header must be included only relatively,
 # from the mirror, never through JUCE's include path.

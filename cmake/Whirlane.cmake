@@ -69,7 +69,7 @@ endfunction()
 #
 # <target> loads the bundles this tree builds through JUCE's plug-in hosting
 # (tests/support/HostedWhirlane): it gets those sources, the bundles' paths and URI, and
-# builds after the VST3 bundle (callers that load the LV2 one add that dependency).
+# builds after the bundles.
 function(whirlane_hosts_built_bundles target)
     set(sources ${CMAKE_SOURCE_DIR}/tests/support/HostedWhirlane.cpp ${CMAKE_SOURCE_DIR}/tests/support/Vst3Document.cpp)
     target_sources(${target} PRIVATE ${sources})
@@ -80,6 +80,7 @@ function(whirlane_hosts_built_bundles target)
     if(WHIRLANE_LV2)
         whirlane_bundle_path(lv2 LV2)
         target_compile_definitions(${target} PRIVATE WHIRLANE_LV2_BUNDLE="${lv2}")
+        add_dependencies(${target} LumikerWhirlane_LV2)
     endif()
     add_dependencies(${target} LumikerWhirlane_VST3)
 endfunction()

@@ -4,7 +4,7 @@ if(NOT WHIRLANE_LV2)
     return()
 endif()
 
-whirlane_lv2_test(whirlane_lv2_host_tests Lv2HostTests.cpp)
+whirlane_hosted_test(whirlane_lv2_host_tests Lv2HostTests.cpp)
 
 find_program(WHIRLANE_LV2INFO lv2info)
 if(WHIRLANE_LV2INFO)
