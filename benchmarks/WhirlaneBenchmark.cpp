@@ -14,13 +14,14 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "tests/support/HostedWhirlane.h"
 #include "tests/support/WhirlaneTestSupport.h"
 
 namespace
@@ -152,81 +153,66 @@ void signalArguments (benchmark::internal::Benchmark* b, bool withStereoMotion)
         }
 }
 
-// The built bundle through JUCE's VST3 hosting, as a DAW runs it at 48 kHz.
+// The built bundle through JUCE's VST3 hosting, as a DAW runs it at 48 kHz, with its
+// parameters set by name. Bypassed, the engine rests, so what is left is the cost of each
+// block to the host, the format wrapper and the processor.
 struct HostedSetting
 {
     const char* name;
     int channels;
     int blockLength;
-    bool stereoMotion;
+    std::vector<std::pair<const char*, float>> parameters;
 };
 
-constexpr HostedSetting hostedSettings[] = {
-    { "stereo/block:512", 2, 512, false },
-    { "stereo-motion/block:512", 2, 512, true },
-    { "mono/block:512", 1, 512, false },
-    { "stereo/block:32", 2, 32, false },
+const HostedSetting hostedSettings[] = {
+    { "stereo/block:512", 2, 512, {} },
+    { "stereo-motion/block:512", 2, 512, { { "stereoOn", 1.0f } } },
+    { "mono/block:512", 1, 512, {} },
+    { "stereo/block:32", 2, 32, {} },
+    { "stereo-bypassed/block:32", 2, 32, { { "onBypass", 0.0f } } },
 };
 
-std::unique_ptr<juce::AudioPluginInstance> loadBundle (const juce::String& bundle, int blockLength, juce::String& error)
-{
-    juce::VST3PluginFormat format;
-    juce::OwnedArray<juce::PluginDescription> found;
-    format.findAllTypesForFile (found, bundle);
-    if (found.isEmpty())
-    {
-        error = "no plug-in in " + bundle;
-        return nullptr;
-    }
-    return format.createInstanceFromDescription (*found.getFirst(), 48000.0, blockLength, error);
-}
-
-void Hosted (benchmark::State& state, juce::String bundle, HostedSetting setting)
+void Hosted (benchmark::State& state, const juce::String& bundle, const HostedSetting& setting)
 {
     constexpr float rate = 48000.0f;
-    juce::String error;
-    auto plugin = loadBundle (bundle, setting.blockLength, error);
-    if (plugin == nullptr)
+    HostedWhirlane host (bundle);
+    if (! host.isLoaded())
     {
-        state.SkipWithError (error.toRawUTF8());
+        state.SkipWithError (host.getLoadError().toRawUTF8());
         return;
     }
 
     const auto layout = setting.channels == 1 ? juce::AudioChannelSet::mono() : juce::AudioChannelSet::stereo();
-    juce::AudioProcessor::BusesLayout buses;
-    buses.inputBuses.add (layout);
-    buses.outputBuses.add (layout);
-    if (! plugin->setBusesLayout (buses))
+    if (! host.setLayout (layout, layout))
     {
         state.SkipWithError ("layout refused");
         return;
     }
-    if (setting.stereoMotion)
+    for (const auto& [name, value] : setting.parameters)
     {
-        auto& parameters = plugin->getParameters();
-        const auto found =
-            std::find_if (parameters.begin(), parameters.end(), [] (auto* parameter) { return parameter->getName (64) == "stereoOn"; });
-        if (found == parameters.end())
+        auto* parameter = host.findParameterNamed (name);
+        if (parameter == nullptr)
         {
-            state.SkipWithError ("no stereoOn parameter");
+            state.SkipWithError ((std::string ("no parameter ") + name).c_str());
             return;
         }
-        (*found)->setValueNotifyingHost (1.0f);
+        parameter->setValueNotifyingHost (value);
     }
 
-    plugin->prepareToPlay (rate, setting.blockLength);
+    host.prepare (rate, setting.blockLength);
     BlockFeed feed (rate, setting.blockLength);
     float* channels[] = { feed.leftBlock(), feed.rightBlock() };
     juce::AudioBuffer<float> buffer (channels, setting.channels, setting.blockLength);
     juce::MidiBuffer midi;
+    auto& plugin = host.plugin();
 
     for (auto _ : state)
     {
         feed.next();
-        plugin->processBlock (buffer, midi);
+        plugin.processBlock (buffer, midi);
         benchmark::ClobberMemory();
     }
-    plugin->releaseResources();
+    plugin.releaseResources();
 
     reportPerFrame (state, rate, setting.blockLength);
 }
@@ -246,7 +232,7 @@ void registerHostedCases (const char* build, const juce::String& bundle, const s
 {
     for (const auto& setting : hostedSettings)
         benchmark::RegisterBenchmark ((std::string ("Hosted/") + build + "/" + setting.name).c_str(),
-                                      [bundle, setting, label] (benchmark::State& state) {
+                                      [bundle, &setting, label] (benchmark::State& state) {
                                           state.SetLabel (label);
                                           Hosted (state, bundle, setting);
                                       });

@@ -38,30 +38,42 @@ juce::Range<int> lv2StateString (const juce::String& document)
     return end < 0 ? juce::Range<int>() : juce::Range<int> (start, end);
 }
 
-juce::PluginDescription describe (const BundleFormat& bundle)
+juce::PluginDescription describe (juce::AudioPluginFormat& format, const juce::String& identifier)
 {
     juce::OwnedArray<juce::PluginDescription> found;
-    bundle.format->findAllTypesForFile (found, bundle.identifier);
+    format.findAllTypesForFile (found, identifier);
     return found.isEmpty() ? juce::PluginDescription() : *found.getFirst();
 }
 } // namespace
 
 juce::PluginDescription HostedWhirlane::describeBundle (PluginFormat format)
 {
-    return describe (formatFor (format));
+    const auto bundle = formatFor (format);
+    return describe (*bundle.format, bundle.identifier);
 }
 
 HostedWhirlane::HostedWhirlane (PluginFormat formatToLoad) : format (formatToLoad)
 {
     const auto bundle = formatFor (format);
-    const auto description = describe (bundle);
+    load (*bundle.format, bundle.identifier);
+}
+
+HostedWhirlane::HostedWhirlane (const juce::String& vst3BundlePath) : format (PluginFormat::vst3)
+{
+    juce::VST3PluginFormat vst3;
+    load (vst3, vst3BundlePath);
+}
+
+void HostedWhirlane::load (juce::AudioPluginFormat& bundleFormat, const juce::String& identifier)
+{
+    const auto description = describe (bundleFormat, identifier);
     if (description.fileOrIdentifier.isEmpty())
     {
-        loadError = "no plug-in found for " + bundle.identifier;
+        loadError = "no plug-in found for " + identifier;
         return;
     }
 
-    instance = bundle.format->createInstanceFromDescription (description, sampleRate, blockSize, loadError);
+    instance = bundleFormat.createInstanceFromDescription (description, sampleRate, blockSize, loadError);
     if (instance != nullptr)
         instance->setPlayHead (this);
 }

@@ -23,6 +23,8 @@ public:
     static juce::PluginDescription describeBundle (PluginFormat format = PluginFormat::vst3);
 
     explicit HostedWhirlane (PluginFormat format = PluginFormat::vst3);
+    // Another build's VST3 bundle, to compare two builds in one process.
+    explicit HostedWhirlane (const juce::String& vst3BundlePath);
 
     bool isLoaded() const { return instance != nullptr; }
     const juce::String& getLoadError() const { return loadError; }
@@ -52,6 +54,8 @@ public:
     juce::Optional<PositionInfo> getPosition() const override;
 
 private:
+    void load (juce::AudioPluginFormat& bundleFormat, const juce::String& identifier);
+
     PluginFormat format;
     std::unique_ptr<juce::AudioPluginInstance> instance;
     juce::String loadError;
