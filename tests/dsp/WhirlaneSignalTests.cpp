@@ -198,36 +198,64 @@ TEST (WhirlaneSignal, LongerBlocksThanAnnouncedAndEmptyBlocksWork)
     EXPECT_TRUE (allFinite (left) && allFinite (right));
 }
 
+// Stereo and mono, and during the fade after the effect is switched back on, where the
+// output is the fade's mix of dry and wet.
 TEST (WhirlaneSignal, NonFiniteInputSpoilsOnlyItsOwnBlock)
 {
-    const std::map<int, float> settled = { { Whirlane::distanceIndex, 0.0f } };
-    for (float bad :
-         { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity() })
+    struct Case
     {
-        Whirlane hit, fresh;
-        prepareModule (hit, rate44, settled);
-        prepareModule (fresh, rate44, settled);
+        bool stereo, fading;
+    };
+    const std::map<int, float> settled = { { Whirlane::distanceIndex, 0.0f } };
+    for (const auto c : { Case { true, false }, Case { false, false }, Case { true, true }, Case { false, true } })
+        for (float bad :
+             { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity() })
+        {
+            SCOPED_TRACE (testing::Message() << (c.stereo ? "stereo" : "mono") << (c.fading ? ", fading" : "") << ", " << bad);
+            Whirlane hit, fresh;
+            prepareModule (hit, rate44, settled);
+            prepareModule (fresh, rate44, settled);
+            const auto process = [&c] (Whirlane& module, std::vector<float>& left, std::vector<float>& right) {
+                if (c.stereo)
+                    processStereo (module, left, right);
+                else
+                    module.process (left.data(), (int) left.size());
+            };
 
-        // Let the gain ramps settle so the two engines differ only in their signal memory.
-        auto warmLeft = testSignal (8192, rate44), warmRight = warmLeft;
-        processStereo (hit, warmLeft, warmRight);
-        warmLeft = testSignal (8192, rate44);
-        warmRight = warmLeft;
-        processStereo (fresh, warmLeft, warmRight);
+            // Let the gain ramps settle so the two engines differ only in their signal memory.
+            for (auto* module : { &hit, &fresh })
+            {
+                auto warmLeft = testSignal (8192, rate44), warmRight = warmLeft;
+                process (*module, warmLeft, warmRight);
+            }
+            if (c.fading)
+            {
+                const auto turn = [&hit] (float on) {
+                    hit.setParameter (Whirlane::onBypassIndex, on);
+                    hit.calcParameter (Whirlane::onBypassIndex);
+                };
+                turn (0.0f);
+                auto left = testSignal (8192, rate44), right = left;
+                process (hit, left, right);
+                turn (1.0f);
+                ASSERT_EQ (hit.getBypassState(), Whirlane::fadingIn);
+            }
 
-        auto left = testSignal (512, rate44, 7), right = left;
-        left[100] = bad;
-        hit.process (left.data(), right.data(), 512);
-        EXPECT_TRUE (allFinite (left) && allFinite (right)) << bad;
+            auto left = testSignal (512, rate44, 7), right = left;
+            left[100] = bad;
+            process (hit, left, right);
+            EXPECT_TRUE (allFinite (left) && allFinite (right));
+            if (c.fading)
+                continue;
 
-        fresh.resetBuffer();
-        auto after = testSignal (4096, rate44, 8), afterRight = after;
-        auto expected = after, expectedRight = after;
-        processStereo (hit, after, afterRight);
-        processStereo (fresh, expected, expectedRight);
-        EXPECT_EQ (after, expected) << bad;
-        EXPECT_EQ (afterRight, expectedRight) << bad;
-    }
+            fresh.resetBuffer();
+            auto after = testSignal (4096, rate44, 8), afterRight = after;
+            auto expected = after, expectedRight = after;
+            process (hit, after, afterRight);
+            process (fresh, expected, expectedRight);
+            EXPECT_EQ (after, expected);
+            EXPECT_EQ (afterRight, expectedRight);
+        }
 }
 
 TEST (WhirlaneSignal, HugeFiniteInputNeverGivesNonFiniteOutput)
