@@ -54,9 +54,7 @@ RealtimeGuard::Counts runAudioThread (HostedWhirlane& host, int channels, int bl
         auto& parameters = plugin.getParameters();
         auto* bypass = plugin.getBypassParameter();
 
-        // The first block on a new thread is left out: the dynamic loader allocates the
-        // bundle's thread-local storage there, and JUCE's host grows its own lists.
-        parameters[0]->setValue (0.5f);
+        // The first block is left out: JUCE's host grows its own lists there.
         plugin.processBlock (buffer, midi);
 
         RealtimeGuard::resetCounts();
