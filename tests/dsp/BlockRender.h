@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "dsp/Whirlane.h"
@@ -39,3 +40,16 @@ inline void processInBlocks (Whirlane& module, float rate, int blockLength, cons
             module.process (left + start, right + start, n);
     }
 }
+
+// The test name of a case of the golden and path tests: its name, with '-' (which
+// GoogleTest does not take in a name) as '_'.
+struct CaseTestName
+{
+    template <typename Info>
+    std::string operator() (const Info& info) const
+    {
+        std::string name = info.param.name;
+        std::replace (name.begin(), name.end(), '-', '_');
+        return name;
+    }
+};

@@ -331,10 +331,4 @@ TEST_P (WhirlaneGolden, OutputBitsMatchTheCommittedOnes)
         expectChannel (key (c.name, "right"), out.right);
 }
 
-INSTANTIATE_TEST_SUITE_P (Settings, WhirlaneGolden, testing::ValuesIn (goldenCases()), [] (const auto& info) {
-    std::string name = info.param.name;
-    for (auto& ch : name)
-        if (ch == '-')
-            ch = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P (Settings, WhirlaneGolden, testing::ValuesIn (goldenCases()), CaseTestName());

@@ -123,13 +123,7 @@ TEST_P (WhirlaneSimdPaths, GiveTheSameOutputBits)
     EXPECT_EQ (firstDifference (baseline, wide), -1) << "(sample index; a stereo render is left, then right)";
 }
 
-INSTANTIATE_TEST_SUITE_P (Settings, WhirlaneSimdPaths, testing::ValuesIn (pathCases()), [] (const auto& info) {
-    std::string name = info.param.name;
-    for (auto& ch : name)
-        if (ch == '-')
-            ch = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P (Settings, WhirlaneSimdPaths, testing::ValuesIn (pathCases()), CaseTestName());
 
 TEST (WhirlaneSimdPath, SwitchesOnlyToAPathTheProcessorRuns)
 {
