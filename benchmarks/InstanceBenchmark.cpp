@@ -14,6 +14,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include "tests/support/HostedWhirlane.h"
+#include "tests/support/ProcessorTestSupport.h"
 #include "tools/common/BareDisplay.h"
 
 namespace
@@ -36,13 +37,6 @@ std::vector<std::unique_ptr<HostedWhirlane>>& loadedInstances (double rate, int 
     return instances;
 }
 
-void fillWithNoise (juce::AudioBuffer<float>& buffer, juce::Random& random)
-{
-    for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
-        for (int i = 0; i < buffer.getNumSamples(); ++i)
-            buffer.setSample (channel, i, random.nextFloat() - 0.5f);
-}
-
 // One block through each of the first `count` instances per iteration; items are frames
 // times instances, so the rate gives the cost of a frame in one instance.
 void Instances (benchmark::State& state)
@@ -52,12 +46,10 @@ void Instances (benchmark::State& state)
     const auto count = (int) state.range (0);
     loadedInstances (rate, blockLength);
 
-    juce::Random random (3);
     std::vector<juce::AudioBuffer<float>> inputs, buffers;
     for (int i = 0; i < count; ++i)
     {
-        inputs.emplace_back (2, blockLength);
-        fillWithNoise (inputs.back(), random);
+        inputs.push_back (noiseBuffer (2, blockLength, 3 + i));
         buffers.emplace_back (2, blockLength);
     }
 
