@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "plugin/PluginProcessor.h"
-#include "tools/presets/FactoryPresets.h"
+#include "plugin/FactoryPresets.h"
 
 // The shipped presets are exactly what the generator writes today, and each one loads.
 TEST (FactoryPresets, ShippedFilesMatchTheGeneratorAndLoad)

@@ -2,7 +2,7 @@
 
 #include <juce_events/juce_events.h>
 
-#include "tools/presets/FactoryPresets.h"
+#include "plugin/FactoryPresets.h"
 
 // Regenerates the factory preset files: whirlane-factory-presets OUTPUT_FOLDER
 int main (int argc, char* argv[])

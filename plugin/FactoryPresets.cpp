@@ -1,4 +1,4 @@
-#include "tools/presets/FactoryPresets.h"
+#include "plugin/FactoryPresets.h"
 
 #include "dsp/WhirlaneParameters.h"
 #include "plugin/PluginProcessor.h"
@@ -28,15 +28,15 @@ std::vector<Setting> neutral()
             settings.push_back ({ parameter.hostName, parameter.moduleDefault });
     return settings;
 }
+} // namespace
 
-void apply (LumikerWhirlaneAudioProcessor& processor, const std::vector<Setting>& settings)
+void applyTo (LumikerWhirlaneAudioProcessor& processor, const Preset& preset)
 {
-    for (const auto& setting : settings)
+    for (const auto& setting : preset.settings)
         for (auto* parameter : processor.getParameters())
             if (parameter->getName (100) == setting.parameter)
                 parameter->setValueNotifyingHost (setting.value);
 }
-} // namespace
 
 const std::vector<Preset>& all()
 {
@@ -97,7 +97,7 @@ bool writeAll (const juce::File& folder)
     for (const auto& preset : all())
     {
         LumikerWhirlaneAudioProcessor processor;
-        apply (processor, preset.settings);
+        applyTo (processor, preset);
         written = processor.savePresetFile (folder.getChildFile (juce::String (preset.name) + "." + processor.presetExtension)) && written;
     }
     return written;

@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+class LumikerWhirlaneAudioProcessor;
+
 // The factory preset set, made with the plug-in's own preset writer.
 namespace FactoryPresets
 {
@@ -19,6 +21,9 @@ struct Preset
 };
 
 const std::vector<Preset>& all();
+
+// Sets a processor that holds the factory defaults to the preset.
+void applyTo (LumikerWhirlaneAudioProcessor& processor, const Preset& preset);
 
 // Writes every preset as "<name>.lwhlp" into folder; false if any could not be written.
 bool writeAll (const juce::File& folder);
