@@ -165,11 +165,11 @@ struct HostedSetting
 };
 
 const HostedSetting hostedSettings[] = {
-    { "stereo/block:512", 2, 512, {} },
-    { "stereo-motion/block:512", 2, 512, { { "stereoOn", 1.0f } } },
-    { "mono/block:512", 1, 512, {} },
-    { "stereo/block:32", 2, 32, {} },
-    { "stereo-bypassed/block:32", 2, 32, { { "onBypass", 0.0f } } },
+    { "stereo/block:512", 2, 512, {} },                              // the everyday case
+    { "stereo-motion/block:512", 2, 512, { { "stereoOn", 1.0f } } }, // the bands also swing through the stereo field
+    { "mono/block:512", 1, 512, {} },                                // one channel in and out
+    { "stereo/block:32", 2, 32, {} },                                // small blocks, where each block's own cost shows
+    { "stereo-bypassed/block:32", 2, 32, { { "onBypass", 0.0f } } }, // the engine at rest: each block's cost alone
 };
 
 void Hosted (benchmark::State& state, const juce::String& bundle, const HostedSetting& setting)

@@ -24,17 +24,17 @@ class Whirlane final : public ModuleModel
 public:
     enum Parameter
     {
-        onBypassIndex = 0,
+        onBypassIndex = 0, // on (1) means the effect is on, off (0) bypassed
         reverseOnIndex,
         rateIndex,
         rateSyncIndex,
         depthIndex,
-        distanceIndex,
-        intensityIndex,
+        distanceIndex,  // how deep the rotor modulates the level
+        intensityIndex, // the Doppler sweep width, 0 to 1 ms
         crossoverShiftOnIndex,
         crossoverFreqIndex,
         mixIndex,
-        dryLevelIndex,
+        dryLevelIndex, // "DryLevel", the host's "level": the output level of dry and wet together
         widthIndex,
         stereoOnIndex,
         syncOnIndex,
@@ -47,6 +47,7 @@ public:
     static constexpr BypassState active = BypassFade::active;
     static constexpr BypassState fadingOut = BypassFade::fadingOut;
 
+    // Sent to the module's listeners when a mono-fed module's stereo setting changes; none listen here.
     static constexpr const char* arrangementNotice = "ModuleViewController arrangeModelInputsOutputs";
 
     Whirlane();
@@ -81,14 +82,18 @@ public:
     void deliverArrangementNotice();
     bool isArrangementNoticePending() const { return arrangementNoticePending; }
 
+    // Sets the rotor rate (free or synced) on both rotor oscillators; nothing to do with the pan.
     void calcOscPan();
+    // Works out the phase stages' all-pass coefficient ranges from the Depth setting.
     void calcPhaseMultiGain();
 
+    // The per-sample path alone: no bypass fade, no tempo check; process is the block entry.
     void processWhirlane (float* buffer, int numSamples);
     void processWhirlane (float* left, float* right, int numSamples);
 
     // Read-only views for the processor and for tests.
     int getBypassState() const { return fade.getState(); }
+    // The bypass cross-fade's gains, not the Mix parameter's.
     float getWetGain() const { return fade.getWetGain(); }
     float getDryGain() const { return fade.getDryGain(); }
     int getFadeLength() const { return fade.getLength(); }
@@ -96,7 +101,7 @@ public:
     float getAllpassOffset (int stage) const { return allpassOffset[stage]; }
     float getAllpassDepth (int stage) const { return allpassDepth[stage]; }
     float getCrossoverFreq() const { return crossoverFreq; }
-    float getDepth() const { return depth; }
+    float getDepth() const { return depth; } // the converted Depth, 0.5 to 1
     float getLevelGain() const { return levelGain; }
     float getDistanceCoeff() const { return distanceCoeff; }
     float getRotorRate() const { return cosOsc.getFreq(); }
@@ -124,29 +129,30 @@ private:
     template <typename Lanes, typename Bands>
     friend class WhirlaneSignalPath;
 
-    WavetableCosRotaryOsc cosOsc;
-    WavetableSineRotaryOsc sineOsc;
+    WavetableCosRotaryOsc cosOsc;   // the rotor for the Doppler, phase and level modulation
+    WavetableSineRotaryOsc sineOsc; // the same rotor a quarter turn on, for the stereo position
     float distanceCoeff = 0.0f;
     float distanceSmoothed = 1e-20f;
     ModulatingDelayLine lowDelay, highDelay;
     ModulatingAllpassFilter allpass[8];
     BiquadFilter lowSplit, highSplit;
     OnePole inputDcBlock, outputDcBlock;
+    // dryVolume is the dry share of Mix; the DryLevel parameter drives outputVolume.
     SmoothVolume wetVolume, dryVolume, outputVolume;
-    bool onBypass = true;
+    bool onBypass = true; // true: the effect is on
     float allpassOffset[4] {};
     float allpassDepth[4] {};
     bool syncOn = false;
     bool reverseOn = false;
     float rate = 0.0f;
     float rateSync = 0.0f;
-    float depth = 0.0f;
-    float distance = 0.0f;
-    float intensity = 0.0f;
+    float depth = 0.0f;     // 0.5 * Depth + 0.5
+    float distance = 0.0f;  // the depth of the level modulation
+    float intensity = 0.0f; // the Doppler sweep width in ms
     bool crossoverShiftOn = false;
     float crossoverFreq = 0.0f;
     float mix = 0.0f;
-    float levelGain = 0.0f;
+    float levelGain = 0.0f; // the output gain, 0 to 2, from DryLevel
     bool stereoOn = false;
     bool stereoArranged = false;
     bool stereoAnnounced = true;

@@ -24,11 +24,13 @@ float freeRateHz (float value);
 float crossoverHz (float value);
 
 // The rotor rate in Hz, free or locked to the tempo, kept between a crawl and a quarter
-// of the sample rate.
+// of the sample rate. rate and rateSync are the normalised parameter values.
 float rotorRateHz (bool syncOn, float rate, float rateSync, float bpm, float sampleRate);
 
 // The offset and depth of the three phase stages' all-pass coefficients (the fourth
-// repeats the third) at a Depth setting, for one sample rate.
+// repeats the third) at a Depth setting, for one sample rate. depth is the engine's
+// converted value (0.5 * Depth + 0.5), not the parameter's; "depth" in the result is the
+// coefficient's range over the rotor's turn.
 struct AllpassRange
 {
     float offset[4];

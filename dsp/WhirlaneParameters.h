@@ -36,7 +36,7 @@ struct Parameter
     Whirlane::Parameter index; // the engine's parameter index, which the host index equals
     const char* id;            // what hosts keep in projects and automation
     const char* hostName;      // also the key in preset and state documents
-    const char* moduleName;
+    const char* moduleName;    // the engine's name for it, which may differ in meaning: see "DryLevel"
     Kind kind;
     float hostDefault;   // a toggle 0 or 1, a choice its index
     float moduleDefault; // what the engine starts with on its own; normalised
@@ -45,16 +45,19 @@ struct Parameter
 };
 
 inline constexpr std::array<Parameter, Whirlane::numParameters> all { {
+    // "onBypass" on means the effect is on; off bypasses it.
     { Whirlane::onBypassIndex, "LWhl_000000", "onBypass", "OnBypass", Kind::toggle, 1.0f, 1.0f, "", nullptr },
     { Whirlane::reverseOnIndex, "LWhl_000100", "reverseOn", "ReverseOn", Kind::toggle, 0.0f, 0.0f, "", nullptr },
     { Whirlane::rateIndex, "LWhl_000200", "rate", "Rate", Kind::number, 0.59454f, 0.5f, "Hz", Text::rate },
     { Whirlane::rateSyncIndex, "LWhl_000201", "rateSync", "RateSync", Kind::choice, 3.0f, 0.16666667f, "", nullptr },
     { Whirlane::depthIndex, "LWhl_000300", "depth", "Depth", Kind::number, 0.7933f, 0.5f, "", Text::tenfold },
+    // "distance" is the depth of the level modulation, "intensity" the Doppler sweep width (0 to 1 ms).
     { Whirlane::distanceIndex, "LWhl_000400", "distance", "Distance", Kind::number, 0.68994f, 0.5f, "", Text::tenfold },
     { Whirlane::intensityIndex, "LWhl_000500", "intensity", "Intensity", Kind::number, 1.0f, 0.5f, "", Text::tenfold },
     { Whirlane::crossoverShiftOnIndex, "LWhl_000600", "crossoverShiftOn", "CrossoverShiftOn", Kind::toggle, 0.0f, 0.0f, "", nullptr },
     { Whirlane::crossoverFreqIndex, "LWhl_000700", "crossoverFreq", "CrossoverFreq", Kind::number, 0.37727f, 0.5f, "Hz", Text::crossover },
     { Whirlane::mixIndex, "LWhl_000800", "mix", "Mix", Kind::number, 0.58013f, 0.5f, "", Text::mix },
+    // The engine's "DryLevel" is the output level of dry and wet together, the host's "level".
     { Whirlane::dryLevelIndex, "LWhl_000900", "level", "DryLevel", Kind::number, 0.76244f, 0.5f, "", Text::tenfold },
     { Whirlane::widthIndex, "LWhl_001000", "width", "Width", Kind::number, 0.5f, 0.5f, "%", Text::percent },
     { Whirlane::stereoOnIndex, "LWhl_001100", "stereoOn", "StereoOn", Kind::toggle, 0.0f, 0.0f, "", nullptr },

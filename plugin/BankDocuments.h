@@ -38,6 +38,8 @@ public:
     BankDocuments (ProgramBank& bank, const std::vector<TavoriParameterMap>& maps, std::atomic<bool>& viewState,
                    std::atomic<float>& uiScale);
 
+    // currentOnly false writes the host state, in which each "Preset" element is a program
+    // and "activePreset" the current program.
     std::unique_ptr<juce::XmlElement> writePreset (bool currentOnly) const;
     std::unique_ptr<juce::XmlElement> writeCurrentProgram() const;
     void writeParameterElement (juce::XmlElement* parent, int program, int channel, int index, int maxValue, bool isChoice) const;

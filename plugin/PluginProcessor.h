@@ -71,7 +71,9 @@ public:
     static constexpr PresetResult presetOfAnotherProduct = BankDocuments::presetOfAnotherProduct;
     static constexpr PresetResult presetFromNewerVersion = BankDocuments::presetFromNewerVersion;
     static constexpr PresetResult stateRead = BankDocuments::stateRead;
+    // currentOnly false writes the whole host state (every program), not a preset.
     std::unique_ptr<juce::XmlElement> writePreset (bool currentOnly);
+    // isPresetFile false reads a whole host state and returns stateRead.
     int readPreset (juce::XmlElement* document, bool isPresetFile);
     std::unique_ptr<juce::XmlElement> writeCurrentProgram();
     bool readCurrentProgram (juce::XmlElement* document);
@@ -79,6 +81,7 @@ public:
                                 bool isChoice);
     void storePresetElement (juce::XmlElement* first, int program, int channel);
     void readPresetElement (juce::XmlElement* first);
+    // True when the live channel differs from the document.
     bool comparePreset (juce::XmlElement* document);
     void comparePresetElement (juce::XmlElement* value, int& maxValue, float& current);
 

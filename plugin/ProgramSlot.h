@@ -13,7 +13,7 @@
 // thread while the message thread reads them for state and presets.
 struct ProgramSlot
 {
-    static constexpr int numChannels = 2;
+    static constexpr int numChannels = 2; // the A and B sets, not audio channels
 
     std::atomic<int> activeChannel { 0 };
     PresetPath presetPath[numChannels];

@@ -7,7 +7,7 @@ struct TavoriParameterMap
 {
     int parameterIndex = 0;
     juce::String name;
-    int maxValue = 0;
+    int maxValue = 0; // 0 marks a switch; otherwise the scale of the stored number (1, or 18 for the note value)
     bool isChoice = false;
     float defaultValue = 0.0f;
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in Release and runs each on one core, then prints the table the
-# README shows: per case the median of the repetitions, in ns per frame where the case
+# Builds the benchmarks in Release and runs each on one core, then prints the table
+# docs/benchmarks.md shows: per case the median of the repetitions, in ns per frame where the case
 # counts frames, otherwise its counters or its time. The repetitions of all cases of a
 # program are interleaved in random order, so a drift in the machine's speed spreads over
 # every case instead of favouring one. The instance benchmark opens windows, so it runs on

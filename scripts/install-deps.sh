@@ -17,6 +17,8 @@ packages=(
     # The parser of the XML that hosts and files give the plug-in.
     libpugixml-dev
     clang libclang-rt-14-dev
+    # The format check of every C++ file against .clang-format (scripts/check-format.sh).
+    clang-format
     xvfb xauth
     # The user manual (groff's PDF output), its page check and previews; its pictures are cut
     # from the screenshots with netpbm and wrapped as PDF by img2pdf.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what the tests need, builds everything and runs the whole test suite:
-# the main suite (window tests under a virtual display), the Debian package with lintian and
-# a check of what it installs, then the window tests and damaged host data again under
+# Installs what the tests need, checks the C++ files' format (before the long build, so
+# drift fails fast), builds everything and runs the whole test suite: the main suite
+# (window tests under a virtual display), the Debian package with lintian and a check of
+# what it installs, then the window tests and damaged host data again under
 # AddressSanitizer with JUCE's debug checks (leaks, look-and-feels still in use),
 # then the thread-sanitizer stress test. The build trees and test selections are
 # CMakePresets.json's.
@@ -9,6 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
+bash scripts/check-format.sh
 
 cmake --preset release
 cmake --build --preset release -j2

@@ -38,7 +38,7 @@ std::vector<Case> cases()
 std::string describe (const Case& c)
 {
     return (c.format == PluginFormat::vst3 ? "VST3 " : "LV2 ") + c.in.getDescription().toStdString() + " to "
-           + c.out.getDescription().toStdString();
+        + c.out.getDescription().toStdString();
 }
 
 // Host automation of every parameter in turn, the host's bypass, tempo changes (synced, so
