@@ -1,6 +1,8 @@
 #include "plugin/Lv2ControlPorts.h"
 
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 namespace
 {
@@ -79,8 +81,6 @@ bool Lv2ControlPorts::connect (uint32_t port, void* data)
 
 void Lv2ControlPorts::applyHostChanges()
 {
-    const bool adopt = adoptPorts.exchange (false);
-
     for (auto& port : ports)
     {
         if (port.buffer == nullptr)
@@ -89,6 +89,7 @@ void Lv2ControlPorts::applyHostChanges()
         const float value = *port.buffer;
         // Compared as bits: a NaN the host leaves in place is not a new value each block.
         const bool changed = ! port.seen || std::memcmp (&value, &port.lastSeen, sizeof value) != 0;
+        const bool adopt = std::exchange (port.adoptNext, false);
         port.lastSeen = value;
         port.seen = true;
         if (adopt || ! changed || std::isnan (value))
@@ -97,5 +98,16 @@ void Lv2ControlPorts::applyHostChanges()
         const float normalised = fromPort (*port.parameter, value);
         if (normalised != port.parameter->getValue())
             port.parameter->setValueNotifyingHost (normalised);
+    }
+}
+
+void Lv2ControlPorts::stateRestored()
+{
+    for (auto& port : ports)
+    {
+        port.adoptNext = port.buffer == nullptr;
+        port.seen = port.buffer != nullptr;
+        if (port.seen)
+            port.lastSeen = *port.buffer;
     }
 }

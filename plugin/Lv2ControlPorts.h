@@ -42,9 +42,10 @@ public:
     // host merely left as it was. The first block applies every port.
     void applyHostChanges();
 
-    // After the host restored the plug-in's state, that state is the newest word: the next
-    // block takes the ports' values as seen without applying them.
-    void adoptPortsOnNextBlock() { adoptPorts = true; }
+    // After the host restored the plug-in's state, that state is the newest word: a port
+    // counts as changed only once the host moves it after the restore. (A port the host has
+    // not connected yet takes the value it brings as seen.)
+    void stateRestored();
 
 private:
     struct Port
@@ -53,11 +54,11 @@ private:
         const float* buffer = nullptr;
         float lastSeen = 0.0f;
         bool seen = false;
+        bool adoptNext = false;
     };
 
     std::vector<Port> ports;
     const uint32_t first;
-    std::atomic<bool> adoptPorts { false };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Lv2ControlPorts)
 };

@@ -1,5 +1,9 @@
 -- Run by scripts/ardour-check.sh through ardour7-lua, twice:
---   ardour7-lua ardour-check.lua create SESSION_DIR   new session, both formats on one stereo track,
+--   ardour7-lua ardour-check.lua create SESSION_DIR   new session, both formats on one stereo track:
+--                                                     the controls read the defaults, rateSync is a
+--                                                     list of note names, an untouched control in
+--                                                     Touch keeps its value while playing, a factory
+--                                                     preset from Ardour's menu moves the controls;
 --                                                     depth changed, a few seconds of sound, saved
 --   ardour7-lua ardour-check.lua reload SESSION_DIR   the saved session again: the change is back,
 --                                                     sound runs, width changed, saved as snapshot
@@ -9,9 +13,16 @@
 local phase, dir = arg[1], arg[2]
 local lv2Uri = "https://tavori.example/plugins/lumiker-whirlane"
 local vst3Name = "Lumiker Whirlane"
--- The VST3 names its parameters, the LV2 gives each a property URI.
-local depth = { vst3 = "depth", lv2 = lv2Uri .. ":LWhl_000300", value = 0.25 }
-local width = { vst3 = "width", lv2 = lv2Uri .. ":LWhl_001000", value = 0.75 }
+-- Both formats name their controls after the parameters. The LV2's ports carry a switch as
+-- 0 or 1 and the note value as its index; the VST3's controls carry normalised values.
+local depth = { name = "depth", value = 0.25 }
+local width = { name = "width", value = 0.75 }
+local defaults = {
+    { name = "depth", value = 0.7933 },
+    { name = "crossoverFreq", value = 0.37727 },
+    { name = "onBypass", value = 1 },
+    { name = "rateSync", value = 3, lv2Only = true },
+}
 local failures = 0
 
 local function check(ok, what)
@@ -40,8 +51,7 @@ local function control(proc, parameter)
     local automatable = proc:to_automatable()
     for p in automatable:all_automatable_params():iter() do
         local ac = automatable:automation_control(p, false)
-        local name = ac:name()
-        if name == parameter.vst3 or name == "property-" .. parameter.lv2 then return ac end
+        if ac:name() == parameter.name then return ac end
     end
     return nil
 end
@@ -51,7 +61,7 @@ local function set(procs, parameter)
         local ac = control(proc, parameter)
         if ac then
             print(string.format("%s %s before: %s", ARDOUR.PluginType.name(proc:to_insert():type()),
-                parameter.vst3, tostring(ac:get_value())))
+                parameter.name, tostring(ac:get_value())))
             ac:set_value(parameter.value, PBD.GroupControlDisposition.NoGroup)
         end
     end
@@ -95,9 +105,40 @@ local function checkValue(procs, formats, parameter, when)
         local proc = procs[format]
         local ac = proc and control(proc, parameter)
         local value = ac and ac:get_value()
-        check(value ~= nil and math.abs(value - parameter.value) < 1e-6,
-            string.format("%s %s reads %s %s", format, parameter.vst3, tostring(value), when))
+        check(value ~= nil and math.abs(value - parameter.value) < 1e-5,
+            string.format("%s %s reads %s %s", format, parameter.name, tostring(value), when))
     end
+end
+
+-- The LV2's note value: an enumeration of its 19 steps. (Ardour labels them from the bundle's
+-- scale points, read through lilv, which lv2info shows; its Lua API does not reach them.)
+local function checkNoteValue(proc)
+    local ac = control(proc, { name = "rateSync" })
+    local desc = ac and ac:desc()
+    check(desc ~= nil and desc.enumeration and desc.integer_step and desc.lower == 0 and desc.upper == 18,
+        "LV2 rateSync is an enumeration of 0 to 18")
+end
+
+-- An untouched control in Touch mode keeps its value while the session plays.
+local function checkTouchKeepsTheValue(track, procs)
+    local ac = control(procs.LV2, { name = "crossoverFreq" })
+    ac:set_automation_state(ARDOUR.AutoState.Touch)
+    roll(track, 2)
+    checkValue(procs, { "LV2" }, { name = "crossoverFreq", value = 0.37727 }, "after playing it untouched in Touch")
+    ac:set_automation_state(ARDOUR.AutoState.Off)
+end
+
+-- A factory preset chosen from Ardour's preset menu moves the LV2's controls.
+local function checkFactoryPreset(track, procs)
+    local plugin = procs.LV2:to_insert():plugin(0)
+    local record = plugin:preset_by_label("Fast Tremolo")
+    check(record ~= nil and plugin:load_preset(record), "LV2 loads the factory preset Fast Tremolo")
+    roll(track, 1)
+    checkValue(procs, { "LV2" }, { name = "distance", value = 1.0 }, "after loading Fast Tremolo")
+    checkValue(procs, { "LV2" }, { name = "stereoOn", value = 1 }, "after loading Fast Tremolo")
+    -- back to the factory sound for the rest of the run
+    check(plugin:load_preset(plugin:preset_by_label("Black Hole")), "LV2 loads the factory preset Black Hole")
+    roll(track, 1)
 end
 
 local function create()
@@ -122,7 +163,17 @@ local function create()
     -- the track plays what comes in, so the sine reaches the plug-ins
     track:monitoring_control():set_value(ARDOUR.MonitorChoice.MonitorInput, PBD.GroupControlDisposition.NoGroup)
     local procs = inserts(track)
+    for _, parameter in ipairs(defaults) do
+        checkValue(procs, parameter.lv2Only and { "LV2" } or { "LV2", "VST3" }, parameter, "after adding")
+    end
+    if procs.LV2 then
+        checkNoteValue(procs.LV2)
+    end
     roll(track, 1)
+    if procs.LV2 then
+        checkTouchKeepsTheValue(track, procs)
+        checkFactoryPreset(track, procs)
+    end
     set(procs, depth)
     checkValue(procs, { "LV2", "VST3" }, depth, "after setting it")
     roll(track, 3)
@@ -136,14 +187,9 @@ local function reload()
     local track = Session:route_by_name("Whirlane"):to_track()
     local procs = inserts(track)
     check(procs.LV2 ~= nil and procs.VST3 ~= nil, "both inserts are back on the track")
-    -- Ardour's control for an LV2 parameter (a patch property) is not filled from the
-    -- plug-in's restored state: it reads 0 until set again. The plug-in's own state, which
-    -- ardour-check.sh compares between the saves, is what holds depth.
-    local lv2 = procs.LV2 and control(procs.LV2, depth)
-    print("note: Ardour shows the reloaded LV2 depth as " .. tostring(lv2 and lv2:get_value()))
-    checkValue(procs, { "VST3" }, depth, "after reloading")
+    checkValue(procs, { "LV2", "VST3" }, depth, "after reloading")
     roll(track, 3)
-    checkValue(procs, { "VST3" }, depth, "after playing the reloaded session")
+    checkValue(procs, { "LV2", "VST3" }, depth, "after playing the reloaded session")
     -- a change, so that the next save writes the state afresh rather than keeping the old one;
     -- an LV2 parameter reaches the plug-in with the audio, so some is played before saving
     set(procs, width)

@@ -25,8 +25,9 @@ packages=(
     groff poppler-utils img2pdf
     # The scripted standalone session: clicks, window grabs, PNG conversion.
     xdotool x11-apps netpbm
-    # The Debian package and its check; command-line LV2 hosts for the LV2 bundle's tests.
-    dpkg-dev lintian lilv-utils
+    # The Debian package and its check; command-line LV2 hosts and the LV2 validator (with the
+    # Turtle checker it runs) for the LV2 bundle's tests.
+    dpkg-dev lintian lilv-utils lv2-dev sordi
 )
 
 missing=()

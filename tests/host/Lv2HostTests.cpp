@@ -62,11 +62,10 @@ TEST (Lv2Description, NamesTheSameEffectUnderItsUri)
     EXPECT_EQ (lv2.numOutputChannels, 2);
 }
 
-// Besides them the host shows its own bypass, made from the LV2 "enabled" port. LV2 has no
-// way to ask a plug-in for the text of a value, so only the switches carry their texts, as
-// the labels of their two steps. (JUCE's LV2 client labels the note value's steps at their
-// normalised values but gives it the range 0 to 18, so hosts cannot show those labels.)
-TEST_F (Lv2Host, PublishesTheParametersUnderTheHostNamesWithTheirDefaultsAndStepTexts)
+// Each parameter is a control port under its host name, with the host default; besides them
+// the host shows its own bypass, made from the LV2 "enabled" port. A switch is a toggle, the
+// note value a list of the note names the VST3 shows, every other parameter a plain range.
+TEST_F (Lv2Host, PublishesTheParametersAsControlPortsWithTheirDefaultsAndNoteNames)
 {
     int previousIndex = -1;
     for (const auto& row : expectedParameters)
@@ -79,10 +78,16 @@ TEST_F (Lv2Host, PublishesTheParametersUnderTheHostNamesWithTheirDefaultsAndStep
         EXPECT_GT (parameter->getParameterIndex(), previousIndex) << "out of host order";
         previousIndex = parameter->getParameterIndex();
         EXPECT_NEAR (parameter->getValue(), row.defaultValue, 1.0e-6f);
-        if (row.steps == 2)
+        EXPECT_EQ (parameter->isBoolean(), row.steps == 2);
+        EXPECT_EQ (parameter->isDiscrete(), row.steps != 0);
+        if (row.steps > 2)
         {
-            for (const float value : { 0.0f, 1.0f })
-                EXPECT_EQ (parameter->getText (value, 64), twin->getText (value, 64)) << value;
+            ASSERT_EQ (parameter->getNumSteps(), row.steps);
+            for (int step = 0; step < row.steps; ++step)
+            {
+                const float value = (float) step / (float) (row.steps - 1);
+                EXPECT_EQ (parameter->getText (value, 64), twin->getText (value, 64)) << step;
+            }
         }
     }
     EXPECT_EQ (lv2.plugin().getParameters().size(), numExpectedParameters + 1);
@@ -162,6 +167,30 @@ TEST_P (Lv2HostSound, IsTheVst3sToTheBit)
 INSTANTIATE_TEST_SUITE_P (Settings, Lv2HostSound, testing::ValuesIn (soundCases),
                           [] (const testing::TestParamInfo<SoundCase>& info) { return std::string (info.param.name); });
 
+// Host automation between blocks reaches the plug-in once, at the next block, as in the VST3.
+TEST_F (Lv2Host, AutomationBetweenBlocksIsTheVst3sToTheBit)
+{
+    const auto stereo = juce::AudioChannelSet::stereo();
+    const Settings automation[] = { { { "depth", 0.2f }, { "stereoOn", 1.0f } },
+                                    { { "rateSync", 10.0f / 18.0f }, { "syncOn", 1.0f }, { "crossoverFreq", 0.8f } },
+                                    { { "onBypass", 0.0f } } };
+    std::vector<juce::AudioBuffer<float>> heard[2];
+    HostedWhirlane* hosts[] = { &vst3, &lv2 };
+    for (int h = 0; h < 2; ++h)
+    {
+        ASSERT_TRUE (hosts[h]->setLayout (stereo, stereo));
+        hosts[h]->prepare();
+        heard[h].push_back (listen (*hosts[h], 2));
+        for (const auto& step : automation)
+        {
+            apply (*hosts[h], step);
+            heard[h].push_back (listen (*hosts[h], 2));
+        }
+    }
+    for (size_t i = 0; i < heard[0].size(); ++i)
+        EXPECT_TRUE (buffersEqual (heard[1][i], heard[0][i])) << "after step " << i;
+}
+
 //==============================================================================
 // A project moved between hosts of the two formats: the plug-in's own state, carried in the
 // other format's document, gives the same state and the same sound.
@@ -197,10 +226,37 @@ TEST_F (Lv2Host, StateSavedThroughOneFormatRestoresThroughTheOther)
         }
         EXPECT_TRUE (buffersEqual (listen (target, 2), listen (source, 2)));
 
-        // An LV2 plug-in reports its values back while it runs; they pass through floats
-        // scaled to each parameter's LV2 range.
-        for (const auto& row : expectedParameters)
-            EXPECT_NEAR (target.findParameterNamed (row.name)->getValue(), source.findParameterNamed (row.name)->getValue(), 1.0e-6f)
-                << row.name;
+        // A VST3 host reads the restored values back. An LV2 host keeps its own control
+        // ports: its document's, the defaults here, which the plug-in does not apply over the
+        // state it restored (the sound above).
+        if (! fromVst3)
+            for (const auto& row : expectedParameters)
+                EXPECT_NEAR (target.findParameterNamed (row.name)->getValue(), source.findParameterNamed (row.name)->getValue(), 1.0e-6f)
+                    << row.name;
     }
+}
+
+// A session saved with the LV2 of version 1.0.0, whose parameters were properties rather than
+// control ports, restores its state into today's: the same sound as the VST3 given that state.
+TEST_F (Lv2Host, RestoresAStateItsFirstReleaseSaved)
+{
+    const auto document = juce::File (WHIRLANE_LV2_STATE_1_0_0).loadFileAsString();
+    ASSERT_TRUE (document.contains ("StateString"));
+    const auto stereo = juce::AudioChannelSet::stereo();
+    for (auto* host : { &vst3, &lv2 })
+    {
+        ASSERT_TRUE (host->setLayout (stereo, stereo));
+        host->prepare();
+    }
+
+    lv2.plugin().setStateInformation (document.toRawUTF8(), (int) document.getNumBytesAsUTF8());
+    vst3.restoreOwnState (lv2.ownState());
+
+    // The settings the first release saved it with.
+    const Settings saved {
+        { "depth", 0.1f }, { "stereoOn", 1.0f }, { "rateSync", 8.0f / 18.0f }, { "width", 0.75f }, { "crossoverFreq", 0.2f }
+    };
+    for (const auto& [name, value] : saved)
+        EXPECT_NEAR (vst3.findParameterNamed (name)->getValue(), value, 1.0e-5f) << name;
+    EXPECT_TRUE (buffersEqual (listen (lv2, 2), listen (vst3, 2)));
 }

@@ -169,20 +169,40 @@ TEST_F (HostPorts, OnlyAPortTheHostChangedIsApplied)
     EXPECT_FLOAT_EQ (value ("width"), 0.3f);
 }
 
-TEST_F (HostPorts, ARestoredStateWinsOverPortsSetAroundIt)
+// A host restores a state with its ports holding older values, then moves one of them.
+TEST_F (HostPorts, ARestoredStateWinsOverPortsTheHostHasNotMovedSince)
 {
     ports.applyHostChanges();
-    parameterNamed (processor, "depth").setValueNotifyingHost (0.4f);
     port ("depth") = 0.9f; // stale: what the host held before it restored the state
+    parameterNamed (processor, "depth").setValueNotifyingHost (0.4f);
+    parameterNamed (processor, "mix").setValueNotifyingHost (0.2f);
 
-    ports.adoptPortsOnNextBlock();
+    ports.stateRestored();
+    port ("mix") = 0.7f;
     ports.applyHostChanges();
+
     EXPECT_FLOAT_EQ (value ("depth"), 0.4f);
+    EXPECT_FLOAT_EQ (value ("mix"), 0.7f);
+}
 
-    // After that block the host's changes count again.
-    port ("depth") = 0.6f;
+// A port the host connects only after restoring the state comes with a value that is older
+// than the state.
+TEST (Lv2ControlPortsRestore, APortConnectedAfterTheRestoreDoesNotUndoIt)
+{
+    LumikerWhirlaneAudioProcessor processor;
+    Lv2ControlPorts ports (processor, 0);
+    auto& depth = parameterNamed (processor, "depth");
+    depth.setValueNotifyingHost (0.4f);
+
+    ports.stateRestored();
+    float buffer = 0.9f;
+    ASSERT_TRUE (ports.connect ((uint32_t) depth.getParameterIndex(), &buffer));
     ports.applyHostChanges();
-    EXPECT_FLOAT_EQ (value ("depth"), 0.6f);
+    EXPECT_FLOAT_EQ (depth.getValue(), 0.4f);
+
+    buffer = 0.6f;
+    ports.applyHostChanges();
+    EXPECT_FLOAT_EQ (depth.getValue(), 0.6f);
 }
 
 TEST_F (HostPorts, ANaNLeftInAPortIsNeverApplied)

@@ -276,7 +276,7 @@ const juce::Point<int> onSwitch { 263, 512 }, gear { 515, 15 }, syncToggle { 40,
 } // namespace Spot
 
 // The plug-in's window with a virtual mouse over it and a host that logs what it hears.
-class Vst3EditorGestures : public Vst3Editor
+class EditorGestures : public Vst3Editor
 {
 public:
     void SetUp() override
@@ -359,16 +359,19 @@ public:
     std::unique_ptr<juce::AudioProcessorEditor> editor;
     juce::Point<int> origin;
     std::unique_ptr<ParameterEvents> events;
+    // JUCE's LV2 hosting takes the written values in with the audio, gestures at once.
+    bool valuesComeWithTheAudio = false;
 };
 
 struct GestureCase
 {
     const char* name;
-    std::function<void (Vst3EditorGestures&)> prepare;
-    std::function<void (Vst3EditorGestures&)> act;
+    std::function<void (EditorGestures&)> prepare;
+    std::function<void (EditorGestures&)> act;
     const char* parameterName;
     const char* pattern; // of the parameter's events
     float value;         // afterwards; negative: not checked
+    bool byKeyboard = false;
 };
 
 const juce::Point<int> depthMiddle { Spot::depthFader, Spot::faderMiddle };
@@ -423,7 +426,7 @@ const GestureCase gestureCases[] = {
           for (int i = 0; i < 3; ++i)
               t.tapKey (VirtualInput::Key::up);
       },
-      "depth", "(bve){3}", -1.0f },
+      "depth", "(bve){3}", -1.0f, true },
     { "SwitchByTabAndSpace",
       [] (auto& t) {
           t.click ({ Spot::levelFader, Spot::faderMiddle });
@@ -432,7 +435,7 @@ const GestureCase gestureCases[] = {
           t.tapKey (VirtualInput::Key::tab);
           t.tapKey (VirtualInput::Key::space);
       },
-      "onBypass", "bve", 0.0f },
+      "onBypass", "bve", 0.0f, true },
 };
 
 void PrintTo (const GestureCase& c, std::ostream* out)
@@ -440,55 +443,99 @@ void PrintTo (const GestureCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class Vst3EditorControlGestures : public Vst3EditorGestures, public testing::WithParamInterface<GestureCase>
+// The same window embedded by an LV2 host, which hears the window's values as writes to the
+// control ports and its gestures as touches of them. JUCE's LV2 hosting takes the written
+// values in with the audio, so audio runs throughout.
+class Lv2EditorGestures : public EditorGestures
 {
+public:
+    void SetUp() override
+    {
+        host = std::make_unique<HostedWhirlane> (PluginFormat::lv2);
+        valuesComeWithTheAudio = true;
+        EditorGestures::SetUp();
+        audio = std::make_unique<AudioThread> (*host);
+    }
+
+    void TearDown() override
+    {
+        EditorGestures::TearDown();
+        audio.reset();
+    }
+
+    std::unique_ptr<AudioThread> audio;
 };
-} // namespace
 
 // Every kind of control writes inside gestures the host can record: begin, values, end.
-TEST_P (Vst3EditorControlGestures, WritesOnlyInsideBalancedGestures)
+void expectBalancedGesture (EditorGestures& t, const GestureCase& c)
 {
-    const auto& c = GetParam();
     if (c.prepare != nullptr)
-        c.prepare (*this);
-    settle();
-    events->clear();
+        c.prepare (t);
+    t.settle();
+    t.events->clear();
 
-    c.act (*this);
-    settle();
+    c.act (t);
+    t.settle();
 
-    auto& written = parameter (c.parameterName);
-    const auto letters = events->of (written);
-    EXPECT_TRUE (std::regex_match (letters, std::regex (c.pattern))) << letters;
-    EXPECT_EQ (events->touched(), std::set<int> { written.getParameterIndex() });
-    EXPECT_EQ (events->unbalanced(), "");
+    auto& written = t.parameter (c.parameterName);
+    const auto letters = t.events->of (written);
+    if (t.valuesComeWithTheAudio)
+    {
+        // The host takes in each gesture's begin and end at once, its values with the audio.
+        EXPECT_NE (letters.find ('b'), std::string::npos) << letters;
+        EXPECT_NE (letters.find ('v'), std::string::npos) << letters;
+    }
+    else
+    {
+        EXPECT_TRUE (std::regex_match (letters, std::regex (c.pattern))) << letters;
+    }
+    EXPECT_EQ (t.events->touched(), std::set<int> { written.getParameterIndex() });
+    EXPECT_EQ (t.events->unbalanced(), "");
     if (c.value >= 0.0f)
     {
         EXPECT_FLOAT_EQ (written.getValue(), c.value);
     }
 }
 
+void expectClosingMidDragEndsTheGesture (EditorGestures& t)
+{
+    t.moveTo ({ Spot::depthFader, Spot::faderMiddle });
+    t.press();
+    t.moveTo ({ Spot::depthFader, Spot::aboveFaders });
+
+    closeEditor (t.editor);
+    t.release();
+    t.settle();
+
+    const auto letters = t.events->of (t.parameter ("depth"));
+    EXPECT_TRUE (std::regex_match (letters, std::regex (t.valuesComeWithTheAudio ? "b[ve]+" : "bv+e"))) << letters;
+    EXPECT_EQ (t.events->unbalanced(), "");
+}
+
+template <typename Fixture>
+class ControlGestures : public Fixture, public testing::WithParamInterface<GestureCase>
+{
+};
+using Vst3EditorControlGestures = ControlGestures<EditorGestures>;
+using Lv2EditorControlGestures = ControlGestures<Lv2EditorGestures>;
+} // namespace
+
+TEST_P (Vst3EditorControlGestures, WritesOnlyInsideBalancedGestures)
+{
+    expectBalancedGesture (*this, GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P (EachControlKind, Vst3EditorControlGestures, testing::ValuesIn (gestureCases),
                           [] (const testing::TestParamInfo<GestureCase>& info) { return std::string (info.param.name); });
 
-TEST_F (Vst3EditorGestures, ClosingTheWindowMidDragEndsTheGesture)
+TEST_F (EditorGestures, ClosingTheWindowMidDragEndsTheGesture)
 {
-    moveTo ({ Spot::depthFader, Spot::faderMiddle });
-    press();
-    moveTo ({ Spot::depthFader, Spot::aboveFaders });
-
-    closeEditor (editor);
-    release();
-    settle();
-
-    const auto letters = events->of (parameter ("depth"));
-    EXPECT_TRUE (std::regex_match (letters, std::regex ("bv+e"))) << letters;
-    EXPECT_EQ (events->unbalanced(), "");
+    expectClosingMidDragEndsTheGesture (*this);
 }
 
 // An A/B switch, a program change and a restored state tell the host each new value once,
 // outside any gesture.
-TEST_F (Vst3EditorGestures, WholeSetReplacementsOpenNoGesture)
+TEST_F (EditorGestures, WholeSetReplacementsOpenNoGesture)
 {
     auto& plugin = host->plugin();
     juce::MemoryBlock state;
@@ -525,3 +572,45 @@ TEST_F (Vst3EditorGestures, WholeSetReplacementsOpenNoGesture)
         EXPECT_NE (depth.getValue(), 0.125f);
     }
 }
+
+#if JUCE_PLUGINHOST_LV2
+TEST_P (Lv2EditorControlGestures, WritesOnlyInsideBalancedGestures)
+{
+    expectBalancedGesture (*this, GetParam());
+}
+
+// JUCE's LV2 hosting does not pass keys on to the window it embeds.
+std::vector<GestureCase> mouseGestureCases()
+{
+    std::vector<GestureCase> cases;
+    for (const auto& c : gestureCases)
+        if (! c.byKeyboard)
+            cases.push_back (c);
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P (EachControlKind, Lv2EditorControlGestures, testing::ValuesIn (mouseGestureCases()),
+                          [] (const testing::TestParamInfo<GestureCase>& info) { return std::string (info.param.name); });
+
+TEST_F (Lv2EditorGestures, ClosingTheWindowMidDragEndsTheGesture)
+{
+    expectClosingMidDragEndsTheGesture (*this);
+}
+
+// Switching to B in the window moves the host's controls to B's values, outside any gesture.
+TEST_F (Lv2EditorGestures, AnABSwitchInTheWindowMovesTheHostsControls)
+{
+    auto& depth = parameter ("depth");
+    depth.setValueNotifyingHost (0.125f); // from the host: the plug-in takes it with the audio
+    settle();
+    events->clear();
+
+    click (Spot::channelB);
+    settle();
+
+    EXPECT_EQ (events->of (depth), "v");
+    EXPECT_NEAR (depth.getValue(), depth.getDefaultValue(), 1.0e-6f) << "B still holds the factory sound";
+    for (auto* any : host->plugin().getParameters())
+        EXPECT_EQ (events->of (*any).find_first_of ("be"), std::string::npos) << any->getName (100);
+}
+#endif
