@@ -40,6 +40,7 @@ expected_files() {
         "usr/lib/lv2/Lumiker Whirlane.lv2/dsp.ttl" \
         "usr/lib/lv2/Lumiker Whirlane.lv2/libLumiker Whirlane.so" \
         "usr/lib/lv2/Lumiker Whirlane.lv2/manifest.ttl" \
+        "usr/lib/lv2/Lumiker Whirlane.lv2/presets.ttl" \
         "usr/lib/lv2/Lumiker Whirlane.lv2/ui.ttl" \
         "usr/lib/vst3/Lumiker Whirlane.vst3/Contents/x86_64-linux/Lumiker Whirlane.so" \
         "usr/share/applications/lumiker-whirlane.desktop" \
