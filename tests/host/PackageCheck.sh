@@ -18,18 +18,7 @@ trap 'rm -rf "$scratch"' EXIT
 root="$scratch/root"
 dpkg-deb -x "$deb" "$root" || exit 1
 
-passed=0
-failed=0
-check() { # NAME COMMAND...
-    local name="$1"
-    shift
-    if "$@"; then
-        passed=$((passed + 1))
-    else
-        failed=$((failed + 1))
-        echo "FAILED: $name" >&2
-    fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/CheckSteps.sh"
 
 # Every file the package installs, and nothing else.
 expected_files() {
@@ -134,5 +123,4 @@ desktop_entry() {
 }
 check "desktop entry starts the installed app with its icon" desktop_entry
 
-echo "package: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+summary package

@@ -17,16 +17,7 @@ trap 'rm -rf "$scratch"' EXIT
 # A throw-away home: the app's audio settings file goes there.
 export HOME="$scratch"
 
-passed=0
-failed=0
-check() { # NAME COMMAND...
-    if "$@"; then
-        passed=$((passed + 1))
-    else
-        failed=$((failed + 1))
-        echo "FAILED: $1" >&2
-    fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/CheckSteps.sh"
 
 no_display() {
     local status
@@ -77,5 +68,4 @@ if [ -n "${DISPLAY:-}" ]; then
     check window_class_and_icon
 fi
 
-echo "standalone: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+summary standalone
