@@ -72,6 +72,24 @@ depends() {
 }
 check "dependencies" depends
 
+# Libraries the binaries open themselves (named in them, but not linked, so dpkg-shlibdeps
+# does not see them) come with a dependency too: their packages by Debian's naming of library
+# packages (libX11.so.6 is libx11-6, libXext.so.6 libxext6).
+loaded_libraries_depended_on() {
+    local relations binary soname package missing=0
+    relations="$(dpkg-deb -f "$deb" Depends Recommends)"
+    while IFS= read -r -d '' binary; do
+        for soname in $(comm -23 <(strings -a "$binary" | grep -xE 'lib[A-Za-z0-9_+.-]*\.so\.[0-9]+' | sort -u) \
+                                 <(objdump -p "$binary" | awk '$1 == "NEEDED" { print $2 }' | sort -u)); do
+            package="$(sed -E 's/\.so\.([0-9]+)$/ \1/; s/([0-9]) / \1-/; s/ //' <<< "${soname,,}")"
+            grep -qE "(^|[ ,:])$package([ ,(]|\$)" <<< "$relations" ||
+                { echo "$(basename "$binary") opens $soname, but the package names no $package" >&2; missing=1; }
+        done
+    done < <(find "$root/usr/bin" "$root/usr/lib" -type f \( -name '*.so' -o -perm -u+x \) -print0)
+    return $missing
+}
+check "libraries opened at run time are dependencies" loaded_libraries_depended_on
+
 factory_presets() {
     diff -r "$source_root/resources/presets" "$root/usr/share/tavori/Default Presets/LumikerWhirlane/Ver.$version"
 }
@@ -119,8 +137,19 @@ check "lv2info reads the installed LV2 bundle" lv2_bundle
 
 desktop_entry() {
     grep -qx "Exec=lumiker-whirlane" "$root/usr/share/applications/lumiker-whirlane.desktop" &&
-        grep -qx "Icon=lumiker-whirlane" "$root/usr/share/applications/lumiker-whirlane.desktop"
+        grep -qx "Icon=lumiker-whirlane" "$root/usr/share/applications/lumiker-whirlane.desktop" &&
+        grep -qx "StartupWMClass=Lumiker Whirlane" "$root/usr/share/applications/lumiker-whirlane.desktop"
 }
-check "desktop entry starts the installed app with its icon" desktop_entry
+check "desktop entry starts the installed app with its icon and names its window class" desktop_entry
+
+# The icons stand on any panel: their corners are fully transparent.
+icons_transparent() {
+    local icon corner
+    for icon in "$root"/usr/share/icons/hicolor/*/apps/lumiker-whirlane.png; do
+        corner="$(pngtopam -alpha "$icon" | pamcut -left 0 -top 0 -width 1 -height 1 | pamtopnm | pnmnoraw | tail -n 1 | tr -d ' ')"
+        [ "$corner" = 0 ] || { echo "$(basename "$(dirname "$(dirname "$icon")")"): corner opacity ${corner:-none}" >&2; return 1; }
+    done
+}
+check "icons have a transparent background" icons_transparent
 
 summary package
