@@ -107,6 +107,13 @@ renders() {
 }
 check "render through the installed VST3" renders
 
+# The manual page's example: a factory preset named, found in the unpacked shared data.
+renders_preset_by_name() {
+    HOME="$scratch" XDG_DATA_DIRS="$root/usr/share" "$tool" --preset "Fast Tremolo" --seconds 0.5 \
+        --output "$scratch/tremolo.wav" > /dev/null && [ -s "$scratch/tremolo.wav" ]
+}
+check "render with a factory preset named" renders_preset_by_name
+
 version_line() {
     [ "$("$tool" --version)" = "whirlane-render (Lumiker Whirlane) $version" ]
 }
