@@ -135,17 +135,20 @@ TEST (Vst3Bypass, HostBypassSoundsLikeOurSwitch)
     EXPECT_EQ (parameterNamed (reloaded, "onBypass")->getValue(), 1.0f);
 }
 
-// A validator's sequence: the host's automation thread and its own controls change every
-// parameter at once, then the host saves, changes a value and restores. What the host held
-// before is what comes back, for every parameter: a switch at exactly 0 or 1 (the host keeps
-// no value the plug-in rounded), and the state saved is the values the host held.
+// A validator's sequence, which hosts no transport: the host's own controls set every
+// parameter many times over, then its automation thread sets them all before each block while
+// the host's timer passes the automation on to the plug-in's controller; then the host saves,
+// changes one value and restores. What the host held before comes back, for every parameter:
+// a switch at exactly 0 or 1 (the host keeps no value the plug-in rounded), and the state
+// saved is the values the host held.
 TEST (Vst3Switches, HostHoldsWhatItsSavedStateRestoresAfterChangesFromTwoThreads)
 {
     HostedWhirlane host;
     ASSERT_TRUE (host.isLoaded());
     constexpr int blockLength = 32;
-    host.prepare (44100.0, blockLength);
     auto& plugin = host.plugin();
+    plugin.setPlayHead (nullptr);
+    host.prepare (44100.0, blockLength);
     juce::Array<juce::AudioProcessorParameter*> parameters;
     for (auto* parameter : plugin.getParameters())
         if (parameter->isAutomatable() && parameter != plugin.getBypassParameter())
@@ -155,29 +158,27 @@ TEST (Vst3Switches, HostHoldsWhatItsSavedStateRestoresAfterChangesFromTwoThreads
     for (int round = 0; round < 5; ++round)
     {
         SCOPED_TRACE ("round " + std::to_string (round));
+        juce::Random random (200 + round);
+        for (int i = 0; i < 500; ++i)
+            for (auto* parameter : parameters)
+                parameter->setValueNotifyingHost (random.nextFloat());
+
         std::atomic<bool> automating { true };
         std::thread automation ([&plugin, &parameters, &automating, round] {
-            juce::Random random (100 + round);
+            juce::Random values (100 + round);
             juce::AudioBuffer<float> block (2, blockLength);
             juce::MidiBuffer midi;
             for (int i = 0; i < 500; ++i)
             {
                 for (auto* parameter : parameters)
-                    parameter->setValue (random.nextFloat());
+                    parameter->setValue (values.nextFloat());
                 block.clear();
                 plugin.processBlock (block, midi);
             }
             automating = false;
         });
-        // Meanwhile the host's controls, and its timer that passes the automation on to the
-        // plug-in's controller.
-        juce::Random random (200 + round);
         while (automating)
-        {
-            for (auto* parameter : parameters)
-                parameter->setValueNotifyingHost (random.nextFloat());
             juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
-        }
         automation.join();
 
         juce::MemoryBlock state;
