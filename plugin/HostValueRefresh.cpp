@@ -12,20 +12,24 @@ HostValueRefresh::~HostValueRefresh()
 void HostValueRefresh::request()
 {
     requestedSinceSave = true;
-    pending = true;
+    if (! juce::MessageManager::existsAndIsCurrentThread())
+        return;
+
+    requestingThread = juce::Thread::getCurrentThreadId();
     triggerAsyncUpdate();
 }
 
 void HostValueRefresh::deliverBeforeSave()
 {
     cancelPendingUpdate();
-    pending = false;
     if (requestedSinceSave.exchange (false))
         tellHost();
 }
 
+// The message thread can have moved since the request (the host detached its run loop): then
+// the host hears at its next save.
 void HostValueRefresh::handleAsyncUpdate()
 {
-    if (pending.exchange (false))
+    if (juce::Thread::getCurrentThreadId() == requestingThread.load() && requestedSinceSave.exchange (false))
         tellHost();
 }
