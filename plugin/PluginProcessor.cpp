@@ -154,12 +154,23 @@ float LumikerWhirlaneAudioProcessor::engineValue (int index, float value) const
     return index == Whirlane::onBypassIndex && hostBypassed ? 0.0f : value;
 }
 
-void LumikerWhirlaneAudioProcessor::parameterValueChanged (int parameterIndex, float newValue)
+// What the parameter holds now is recorded, not the value the callback brings: when a host's
+// automation and its controller change one parameter at once, the two callbacks can finish in
+// the other order than the two changes. Whichever finishes last reads again until the value
+// it recorded is still the parameter's, so the table and the saved state end where it ends.
+void LumikerWhirlaneAudioProcessor::parameterValueChanged (int parameterIndex, float)
 {
     if (parameterIndex < 0 || parameterIndex >= getNumParameterMaps())
         return;
 
-    setParameterFromIndex (parameterIndex, newValue);
+    for (float held = hostValue (parameterIndex);;)
+    {
+        setParameterFromIndex (parameterIndex, held);
+        const float now = hostValue (parameterIndex);
+        if (now == held)
+            break;
+        held = now;
+    }
     needsCompare = true;
 }
 

@@ -23,8 +23,9 @@ packages=(
     # The user manual (groff's PDF output), its page check and previews; its pictures are cut
     # from the screenshots with netpbm and wrapped as PDF by img2pdf.
     groff poppler-utils img2pdf
-    # The scripted standalone session: clicks, window grabs, PNG conversion.
-    xdotool x11-apps netpbm
+    # The scripted standalone session: clicks, window grabs, PNG conversion; the standalone
+    # app's window class and icon (xprop).
+    xdotool x11-apps x11-utils netpbm
     # The Debian package and its check; command-line LV2 hosts and the LV2 validator (with the
     # Turtle checker it runs) for the LV2 bundle's tests.
     dpkg-dev lintian lilv-utils lv2-dev sordi

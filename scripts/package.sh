@@ -77,6 +77,9 @@ install -d -m 755 "$stage/DEBIAN"
 printf 'Source: %s\n\nPackage: %s\nArchitecture: amd64\n' "$package" "$package" > "$scratch/debian/control"
 depends="$(cd "$scratch" && find "debian/$package/usr/lib" "debian/$package/usr/bin" -type f \( -name '*.so' -o -perm -u+x \) -print0 \
     | xargs -0 dpkg-shlibdeps -O | sed -n 's/^shlibs:Depends=//p')"
+# JUCE opens the X11 libraries itself (dlopen), so dpkg-shlibdeps cannot see them; without
+# them no window opens. The screen-saver extension (libxss1, a Recommends) it uses if present.
+depends="$depends, libx11-6, libxcursor1, libxext6, libxinerama1, libxrandr2"
 
 size="$(du -sk --exclude=DEBIAN "$stage" | cut -f1)"
 fill packaging/control | sed -e "s/@PACKAGE_VERSION@/$package_version/" -e "s/@INSTALLED_SIZE@/$size/" \

@@ -18,18 +18,7 @@ trap 'rm -rf "$scratch"' EXIT
 root="$scratch/root"
 dpkg-deb -x "$deb" "$root" || exit 1
 
-passed=0
-failed=0
-check() { # NAME COMMAND...
-    local name="$1"
-    shift
-    if "$@"; then
-        passed=$((passed + 1))
-    else
-        failed=$((failed + 1))
-        echo "FAILED: $name" >&2
-    fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/CheckSteps.sh"
 
 # Every file the package installs, and nothing else.
 expected_files() {
@@ -84,6 +73,24 @@ depends() {
 }
 check "dependencies" depends
 
+# Libraries the binaries open themselves (named in them, but not linked, so dpkg-shlibdeps
+# does not see them) come with a dependency too: their packages by Debian's naming of library
+# packages (libX11.so.6 is libx11-6, libXext.so.6 libxext6).
+loaded_libraries_depended_on() {
+    local relations binary soname package missing=0
+    relations="$(dpkg-deb -f "$deb" Depends Recommends)"
+    while IFS= read -r -d '' binary; do
+        for soname in $(comm -23 <(strings -a "$binary" | grep -xE 'lib[A-Za-z0-9_+.-]*\.so\.[0-9]+' | sort -u) \
+                                 <(objdump -p "$binary" | awk '$1 == "NEEDED" { print $2 }' | sort -u)); do
+            package="$(sed -E 's/\.so\.([0-9]+)$/ \1/; s/([0-9]) / \1-/; s/ //' <<< "${soname,,}")"
+            grep -qE "(^|[ ,:])$package([ ,(]|\$)" <<< "$relations" ||
+                { echo "$(basename "$binary") opens $soname, but the package names no $package" >&2; missing=1; }
+        done
+    done < <(find "$root/usr/bin" "$root/usr/lib" -type f \( -name '*.so' -o -perm -u+x \) -print0)
+    return $missing
+}
+check "libraries opened at run time are dependencies" loaded_libraries_depended_on
+
 factory_presets() {
     diff -r "$source_root/resources/presets" "$root/usr/share/tavori/Default Presets/LumikerWhirlane/Ver.$version"
 }
@@ -100,6 +107,13 @@ renders() {
     "$tool" --seconds 0.5 --output "$scratch/out.wav" > "$scratch/render.log" && [ -s "$scratch/out.wav" ]
 }
 check "render through the installed VST3" renders
+
+# The manual page's example: a factory preset named, found in the unpacked shared data.
+renders_preset_by_name() {
+    HOME="$scratch" XDG_DATA_DIRS="$root/usr/share" "$tool" --preset "Fast Tremolo" --seconds 0.5 \
+        --output "$scratch/tremolo.wav" > /dev/null && [ -s "$scratch/tremolo.wav" ]
+}
+check "render with a factory preset named" renders_preset_by_name
 
 version_line() {
     [ "$("$tool" --version)" = "whirlane-render (Lumiker Whirlane) $version" ]
@@ -131,9 +145,19 @@ check "lv2info reads the installed LV2 bundle" lv2_bundle
 
 desktop_entry() {
     grep -qx "Exec=lumiker-whirlane" "$root/usr/share/applications/lumiker-whirlane.desktop" &&
-        grep -qx "Icon=lumiker-whirlane" "$root/usr/share/applications/lumiker-whirlane.desktop"
+        grep -qx "Icon=lumiker-whirlane" "$root/usr/share/applications/lumiker-whirlane.desktop" &&
+        grep -qx "StartupWMClass=Lumiker Whirlane" "$root/usr/share/applications/lumiker-whirlane.desktop"
 }
-check "desktop entry starts the installed app with its icon" desktop_entry
+check "desktop entry starts the installed app with its icon and names its window class" desktop_entry
 
-echo "package: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+# The icons stand on any panel: their corners are fully transparent.
+icons_transparent() {
+    local icon corner
+    for icon in "$root"/usr/share/icons/hicolor/*/apps/lumiker-whirlane.png; do
+        corner="$(pngtopam -alpha "$icon" | pamcut -left 0 -top 0 -width 1 -height 1 | pamtopnm | pnmnoraw | tail -n 1 | tr -d ' ')"
+        [ "$corner" = 0 ] || { echo "$(basename "$(dirname "$(dirname "$icon")")"): corner opacity ${corner:-none}" >&2; return 1; }
+    done
+}
+check "icons have a transparent background" icons_transparent
+
+summary package

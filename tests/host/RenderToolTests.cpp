@@ -2,6 +2,8 @@
 // and the files it leaves behind.
 
 #include <cmath>
+#include <csignal>
+#include <cstring>
 #include <regex>
 
 #include <pty.h>
@@ -36,11 +38,30 @@ protected:
 
     void TearDown() override { directory.deleteRecursively(); }
 
-    // stdout or stderr alone, so each can be checked for exactly what it should hold.
+    // stdout or stderr alone, so each can be checked for exactly what it should hold. The
+    // bundle of this tree is named, so an installed one cannot stand in for it; a test's
+    // own --plugin comes later and wins.
     static ToolRun runTool (const juce::StringArray& arguments, int stream)
     {
-        juce::StringArray command { WHIRLANE_RENDER_TOOL };
+        juce::StringArray command { WHIRLANE_RENDER_TOOL, "--plugin", WHIRLANE_VST3_BUNDLE };
         command.addArray (arguments);
+        return runCommand (command, stream);
+    }
+
+    // Started through env(1): with these variables set, and a program named without a
+    // folder looked up in PATH, as a shell does.
+    static ToolRun runWith (const juce::StringArray& variables, const juce::String& program, const juce::StringArray& arguments,
+                            int stream = juce::ChildProcess::wantStdOut)
+    {
+        juce::StringArray command { "/usr/bin/env" };
+        command.addArray (variables);
+        command.add (program);
+        command.addArray (arguments);
+        return runCommand (command, stream);
+    }
+
+    static ToolRun runCommand (const juce::StringArray& command, int stream)
+    {
         juce::ChildProcess process;
         ToolRun run;
         if (! process.start (command, stream))
@@ -168,12 +189,18 @@ const BadInvocation badInvocations[] = {
     { "unknownParameter", { "--set", "colour=0.5", "--seconds", "0.5", "--output", "{out}" } },
     { "valueAboveRange", { "--set", "rate=1.5", "--seconds", "0.5", "--output", "{out}" } },
     { "valueBelowRange", { "--set", "depth=-0.1", "--seconds", "0.5", "--output", "{out}" } },
+    { "valueJustAboveRange", { "--set", "depth=1.0001", "--seconds", "0.5", "--output", "{out}" } },
     { "unparsableValue", { "--set", "rate=fast", "--seconds", "0.5", "--output", "{out}" } },
     { "unknownChoice", { "--set", "rateSync=1/7", "--seconds", "0.5", "--output", "{out}" } },
     { "badSwitch", { "--set", "syncOn=maybe", "--seconds", "0.5", "--output", "{out}" } },
     { "setWithoutEquals", { "--set", "rate", "--seconds", "0.5", "--output", "{out}" } },
     { "outputInMissingDirectory", { "--seconds", "0.5", "--output", "{dir}/nowhere/out.wav" } },
     { "outputIsDirectory", { "--seconds", "0.5", "--output", "{dir}" } },
+    // It writes WAV whatever the name says: another format's name is refused.
+    { "outputOfAnotherFormat", { "--seconds", "0.5", "--output", "{dir}/out.mp3" } },
+    { "outputWithoutExtension", { "--seconds", "0.5", "--output", "{dir}/out" } },
+    { "outputIsTheInput", { "--input", "{dir}/text.wav", "--output", "{dir}/text.wav" } },
+    { "outputIsTheInputByAnotherName", { "--input", "{dir}/text.wav", "--output", "{dir}/link.wav" } },
     { "sampleRateNotNumber", { "--sample-rate", "fast", "--output", "{out}" } },
     { "sampleRateZero", { "--sample-rate", "0", "--output", "{out}" } },
     { "sampleRateFraction", { "--sample-rate", "44100.5", "--output", "{out}" } },
@@ -190,6 +217,7 @@ const BadInvocation badInvocations[] = {
     { "stateIsDirectory", { "--state", "{dir}", "--seconds", "0.5", "--output", "{out}" } },
     { "stateEmpty", { "--state", "{dir}/empty.state", "--seconds", "0.5", "--output", "{out}" } },
     { "presetMissing", { "--preset", "{dir}/missing.lwhlp", "--seconds", "0.5", "--output", "{out}" } },
+    { "presetNameUnknown", { "--preset", "No Such Preset", "--seconds", "0.5", "--output", "{out}" } },
     { "presetIsDirectory", { "--preset", "{dir}", "--seconds", "0.5", "--output", "{out}" } },
     { "presetEmpty", { "--preset", "{dir}/empty.state", "--seconds", "0.5", "--output", "{out}" } },
     { "presetNotXml", { "--preset", "{dir}/text.wav", "--seconds", "0.5", "--output", "{out}" } },
@@ -235,6 +263,7 @@ protected:
     {
         RenderToolTest::SetUp();
         ASSERT_TRUE (directory.getChildFile ("text.wav").replaceWithText ("not audio"));
+        ASSERT_TRUE (directory.getChildFile ("text.wav").createSymbolicLink (directory.getChildFile ("link.wav"), false));
         const auto fakeLibrary = directory.getChildFile ("fake.vst3/Contents/x86_64-linux/fake.so");
         ASSERT_TRUE (fakeLibrary.getParentDirectory().createDirectory());
         ASSERT_TRUE (fakeLibrary.replaceWithText ("not a library"));
@@ -691,7 +720,7 @@ TEST_F (RenderToolTest, LogGetsNoProgressBar)
 // The tool on a pseudo-terminal, as in an interactive shell: stdout and stderr both go to it.
 juce::String runOnTerminal (const juce::StringArray& arguments)
 {
-    std::vector<std::string> words { WHIRLANE_RENDER_TOOL };
+    std::vector<std::string> words { WHIRLANE_RENDER_TOOL, "--plugin", WHIRLANE_VST3_BUNDLE };
     for (const auto& argument : arguments)
         words.push_back (argument.toStdString());
     std::vector<char*> argv;
@@ -748,5 +777,246 @@ TEST_F (RenderToolTest, HelpListsEveryOption)
     for (const char* option : { "--plugin", "--input", "--signal", "--seconds", "--output", "--format", "--set", "--state", "--program",
                                 "--preset", "--save-state", "--sample-rate", "--block-size", "--layout", "--tempo", "--version" })
         EXPECT_TRUE (run.text.contains (option)) << option;
+}
+//==============================================================================
+// Which bundle the tool hosts without --plugin, wherever it is installed and however it is started.
+class DefaultPluginTest : public RenderToolTest
+{
+protected:
+    void SetUp() override
+    {
+        RenderToolTest::SetUp();
+        home = directory.getChildFile ("home");
+        ASSERT_TRUE (home.createDirectory());
+    }
+
+    // A copy of the tool at folder/whirlane-render: where the program lives decides what it finds.
+    juce::File installTool (const juce::String& folder) const
+    {
+        const auto tool = directory.getChildFile (folder).getChildFile ("whirlane-render");
+        EXPECT_TRUE (tool.getParentDirectory().createDirectory());
+        EXPECT_TRUE (juce::File (WHIRLANE_RENDER_TOOL).copyFileTo (tool));
+        EXPECT_TRUE (tool.setExecutePermission (true));
+        return tool;
+    }
+
+    static juce::File builtBundle() { return juce::File (WHIRLANE_VST3_BUNDLE); }
+
+    // The bundle linked into a VST3 folder, under the name it is installed with.
+    juce::File linkBundleInto (const juce::String& folder) const
+    {
+        const auto link = directory.getChildFile (folder).getChildFile (builtBundle().getFileName());
+        EXPECT_TRUE (link.getParentDirectory().createDirectory());
+        EXPECT_TRUE (builtBundle().createSymbolicLink (link, false));
+        return link;
+    }
+
+    // Started by name, through a link in a folder on PATH, as the manual page's examples run it.
+    ToolRun runByName (const juce::File& tool, const juce::StringArray& arguments, int stream = juce::ChildProcess::wantStdOut) const
+    {
+        const auto onPath = directory.getChildFile ("path");
+        onPath.createDirectory();
+        const auto link = onPath.getChildFile ("whirlane-render");
+        link.deleteFile();
+        EXPECT_TRUE (tool.createSymbolicLink (link, false));
+        return runWith ({ "HOME=" + home.getFullPathName(), "PATH=" + onPath.getFullPathName() + ":/usr/bin:/bin" }, "whirlane-render",
+                        arguments, stream);
+    }
+
+    static bool installedOnThisMachine()
+    {
+        const auto name = builtBundle().getFileName();
+        return juce::File ("/usr/local/lib/vst3").getChildFile (name).exists() || juce::File ("/usr/lib/vst3").getChildFile (name).exists();
+    }
+
+    juce::File home;
+};
+
+TEST_F (DefaultPluginTest, InstalledToolHostsTheBundleBesideIt)
+{
+    const auto tool = installTool ("usr/bin");
+    const auto beside = linkBundleInto ("usr/lib/vst3");
+    linkBundleInto ("home/.vst3"); // found later in the search, so not used
+
+    const auto help = runByName (tool, { "--help" });
+    EXPECT_TRUE (help.text.contains ("\nDefault plug-in: " + beside.getFullPathName() + "\n")) << help.text;
+    const auto run = runByName (tool, { "--seconds", "0.2", "--output", output.getFullPathName() });
+    EXPECT_EQ (run.exitCode, 0) << run.text;
+    EXPECT_TRUE (output.existsAsFile());
+}
+
+TEST_F (DefaultPluginTest, ToolElsewhereHostsTheUsersBundle)
+{
+    if (installedOnThisMachine())
+        GTEST_SKIP() << "a system-wide bundle comes before the user's";
+    const auto tool = installTool ("opt/tools");
+    const auto users = linkBundleInto ("home/.vst3");
+
+    EXPECT_TRUE (runByName (tool, { "--help" }).text.contains ("\nDefault plug-in: " + users.getFullPathName() + "\n"));
+    EXPECT_EQ (runByName (tool, { "--seconds", "0.2", "--output", output.getFullPathName() }).exitCode, 0);
+}
+
+// The build tree's bundle is for the tool that tree built, not for a copy of it elsewhere.
+TEST_F (DefaultPluginTest, WithoutABundleTheToolSaysWhereItLooked)
+{
+    if (installedOnThisMachine())
+        GTEST_SKIP() << "a bundle is installed system-wide";
+    const auto tool = installTool ("usr/bin");
+    const auto looked = "looked in " + directory.getChildFile ("usr/lib/vst3").getChildFile (builtBundle().getFileName()).getFullPathName()
+        + ", " + home.getChildFile (".vst3").getChildFile (builtBundle().getFileName()).getFullPathName();
+
+    const auto help = runByName (tool, { "--help" });
+    EXPECT_EQ (help.exitCode, 0);
+    EXPECT_TRUE (help.text.contains ("\nDefault plug-in: none found (" + looked)) << help.text;
+
+    const auto before = fileNames (directory);
+    const auto run = runByName (tool, { "--seconds", "0.2", "--output", output.getFullPathName() }, juce::ChildProcess::wantStdErr);
+    EXPECT_NE (run.exitCode, 0);
+    EXPECT_TRUE (run.text.startsWith (juce::String (errorPrefix) + "plug-in not found (" + looked)) << run.text;
+    EXPECT_EQ (run.text.trimEnd().indexOfChar ('\n'), -1) << run.text;
+    EXPECT_EQ (fileNames (directory), before);
+
+    const auto built = runWith ({ "HOME=" + home.getFullPathName() }, WHIRLANE_RENDER_TOOL, { "--help" });
+    EXPECT_TRUE (built.text.contains ("\nDefault plug-in: " + builtBundle().getFullPathName() + "\n")) << built.text;
+}
+
+//==============================================================================
+// Presets named instead of given by path: the user's folder, then the factory presets.
+class PresetNameTest : public HostSettingsTest
+{
+protected:
+    void SetUp() override
+    {
+        HostSettingsTest::SetUp();
+        const auto user = directory.getChildFile ("home/Music/Tavori/Presets/LumikerWhirlane");
+        const auto factory = directory.getChildFile ("share/tavori/Default Presets/LumikerWhirlane/Ver." WHIRLANE_VERSION);
+        const std::pair<juce::File, juce::String> files[] = {
+            { user.getChildFile ("Mine.lwhlp"), presetDocument (valueElement ("mix", "number", "0.20000")) },
+            { user.getChildFile ("Shared.lwhlp"), presetDocument (tunedValues) },
+            { factory.getChildFile ("Shared.lwhlp"), presetDocument (valueElement ("mix", "number", "0.20000")) },
+            { factory.getChildFile ("Factory.lwhlp"), presetDocument (tunedValues) },
+        };
+        for (const auto& [file, text] : files)
+        {
+            ASSERT_TRUE (file.getParentDirectory().createDirectory());
+            ASSERT_TRUE (file.replaceWithText (text));
+        }
+    }
+
+    juce::StringArray environment() const
+    {
+        return { "HOME=" + directory.getChildFile ("home").getFullPathName(),
+                 "XDG_DATA_DIRS=" + directory.getChildFile ("share").getFullPathName() };
+    }
+
+    juce::AudioBuffer<float> renderNamed (const juce::String& name) const
+    {
+        auto arguments = shortChord;
+        arguments.addArray ({ "--plugin", WHIRLANE_VST3_BUNDLE, "--output", output.getFullPathName(), "--preset", name });
+        const auto run = runWith (environment(), WHIRLANE_RENDER_TOOL, arguments);
+        EXPECT_EQ (run.exitCode, 0) << name;
+        return readWav (output).samples;
+    }
+};
+
+TEST_F (PresetNameTest, NameFindsTheUsersPresetFirstThenTheFactorys)
+{
+    const auto tuned = renderSamples ({ "--preset", "{dir}/tuned.lwhlp" });
+    const auto partial = renderSamples ({ "--preset", "{dir}/partial.lwhlp" });
+    ASSERT_FALSE (buffersEqual (tuned, partial));
+
+    EXPECT_TRUE (buffersEqual (renderNamed ("Shared"), tuned)) << "the user's preset hides the factory one";
+    EXPECT_TRUE (buffersEqual (renderNamed ("Mine.lwhlp"), partial));
+    EXPECT_TRUE (buffersEqual (renderNamed ("Factory"), tuned));
+}
+
+TEST_F (PresetNameTest, ListShowsWhatANameFinds)
+{
+    const auto run = runWith (environment(), WHIRLANE_RENDER_TOOL, { "--list-presets" });
+    ASSERT_EQ (run.exitCode, 0);
+    const auto lines = juce::StringArray::fromLines (run.text.trimEnd());
+    ASSERT_EQ (lines.size(), 3) << run.text;
+    const char* const expected[][2] = { { "Mine", "home/Music" }, { "Shared", "home/Music" }, { "Factory", "share/tavori" } };
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_TRUE (lines[i].startsWith (juce::String (expected[i][0]) + " ")) << lines[i];
+        EXPECT_TRUE (lines[i].contains (directory.getChildFile (expected[i][1]).getFullPathName())) << lines[i];
+    }
+}
+
+//==============================================================================
+// The default settings lift a loud input above full scale: an integer file holds those
+// samples clipped, and the summary counts them.
+TEST_F (RenderToolTest, SummaryCountsTheSamplesAnIntegerFileClipped)
+{
+    auto loud = sine (2, 24000, 440.0, 48000.0);
+    loud.applyGain (1.8f); // -1 dBFS
+    const auto source = writeWav ("loud.wav", loud, 48000.0);
+
+    const auto floatRun = render ({ "--input", source.getFullPathName() });
+    ASSERT_EQ (floatRun.exitCode, 0);
+    EXPECT_FALSE (floatRun.text.contains ("clipped")) << "a float file keeps what is above full scale";
+    int above = 0;
+    const auto rendered = readWav (output).samples;
+    for (int channel = 0; channel < rendered.getNumChannels(); ++channel)
+        for (int n = 0; n < rendered.getNumSamples(); ++n)
+            above += std::abs (rendered.getSample (channel, n)) > 1.0f ? 1 : 0;
+    ASSERT_GT (above, 0) << "the input no longer clips with the default settings";
+
+    const auto intRun = render ({ "--input", source.getFullPathName(), "--format", "int24" });
+    ASSERT_EQ (intRun.exitCode, 0);
+    EXPECT_TRUE (intRun.text.contains (" (" + juce::String (above) + " samples clipped at full scale) -> ")) << intRun.text;
+
+    const auto quiet = render ({ "--signal", "silence", "--seconds", "0.5", "--format", "int24" });
+    EXPECT_FALSE (quiet.text.contains ("clipped")) << quiet.text;
+}
+
+//==============================================================================
+// Ended by the user or by the system half way: the temporary file goes, the earlier output stays.
+TEST_F (RenderToolTest, InterruptedRenderLeavesNoTemporaryFile)
+{
+    for (const int signal : { SIGINT, SIGTERM, SIGHUP })
+    {
+        SCOPED_TRACE (strsignal (signal));
+        ASSERT_TRUE (output.replaceWithText ("earlier render"));
+        const std::string tool = WHIRLANE_RENDER_TOOL, bundle = WHIRLANE_VST3_BUNDLE, target = output.getFullPathName().toStdString();
+        const pid_t child = fork();
+        if (child == 0)
+        {
+            execl (tool.c_str(), tool.c_str(), "--plugin", bundle.c_str(), "--signal", "noise", "--seconds", "120", "--output",
+                   target.c_str(), (char*) nullptr);
+            _exit (127);
+        }
+        ASSERT_GT (child, 0);
+
+        // Once the temporary file is there, the render is under way.
+        bool started = false;
+        for (int wait = 0; wait < 3000 && ! started; ++wait)
+        {
+            started = fileNames (directory).size() > 1;
+            juce::Thread::sleep (10);
+        }
+        kill (child, signal);
+        int status = 0;
+        waitpid (child, &status, 0);
+
+        EXPECT_TRUE (started) << "the render never began";
+        EXPECT_TRUE (WIFSIGNALED (status) && WTERMSIG (status) == signal) << "status " << status;
+        EXPECT_EQ (fileNames (directory), juce::StringArray { "out.wav" });
+        EXPECT_EQ (output.loadFileAsString(), "earlier render");
+    }
+}
+
+TEST_F (RenderToolTest, RenderStoppedByTheFileSizeLimitLeavesNoPartialFile)
+{
+    ASSERT_TRUE (output.replaceWithText ("earlier render"));
+    const auto run = runCommand ({ "/bin/sh", "-c", "ulimit -f 64; exec \"$0\" \"$@\"", WHIRLANE_RENDER_TOOL, "--plugin",
+                                   WHIRLANE_VST3_BUNDLE, "--signal", "noise", "--seconds", "10", "--output", output.getFullPathName() },
+                                 juce::ChildProcess::wantStdErr);
+
+    EXPECT_EQ (run.exitCode, 1) << run.text;
+    EXPECT_TRUE (run.text.startsWith (juce::String (errorPrefix) + "cannot write output file")) << run.text;
+    EXPECT_EQ (fileNames (directory), juce::StringArray { "out.wav" });
+    EXPECT_EQ (output.loadFileAsString(), "earlier render");
 }
 } // namespace

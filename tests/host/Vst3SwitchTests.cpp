@@ -1,4 +1,6 @@
+#include <atomic>
 #include <cstring>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -131,4 +133,76 @@ TEST (Vst3Bypass, HostBypassSoundsLikeOurSwitch)
     ASSERT_TRUE (reloaded.isLoaded());
     reloaded.plugin().setStateInformation (state.getData(), (int) state.getSize());
     EXPECT_EQ (parameterNamed (reloaded, "onBypass")->getValue(), 1.0f);
+}
+
+// A validator's sequence, which hosts no transport: the host's own controls set every
+// parameter many times over, then its automation thread sets them all before each block while
+// the host's timer passes the automation on to the plug-in's controller; then the host saves,
+// changes one value and restores. What the host held before comes back, for every parameter:
+// a switch at exactly 0 or 1 (the host keeps no value the plug-in rounded), and the state
+// saved is the values the host held.
+TEST (Vst3Switches, HostHoldsWhatItsSavedStateRestoresAfterChangesFromTwoThreads)
+{
+    HostedWhirlane host;
+    ASSERT_TRUE (host.isLoaded());
+    constexpr int blockLength = 32;
+    auto& plugin = host.plugin();
+    plugin.setPlayHead (nullptr);
+    host.prepare (44100.0, blockLength);
+    juce::Array<juce::AudioProcessorParameter*> parameters;
+    for (auto* parameter : plugin.getParameters())
+        if (parameter->isAutomatable() && parameter != plugin.getBypassParameter())
+            parameters.add (parameter);
+    ASSERT_EQ (parameters.size(), 15); // with the program
+
+    for (int round = 0; round < 5; ++round)
+    {
+        SCOPED_TRACE ("round " + std::to_string (round));
+        juce::Random random (200 + round);
+        for (int i = 0; i < 500; ++i)
+            for (auto* parameter : parameters)
+                parameter->setValueNotifyingHost (random.nextFloat());
+
+        std::atomic<bool> automating { true };
+        std::thread automation ([&plugin, &parameters, &automating, round] {
+            juce::Random values (100 + round);
+            juce::AudioBuffer<float> block (2, blockLength);
+            juce::MidiBuffer midi;
+            for (int i = 0; i < 500; ++i)
+            {
+                for (auto* parameter : parameters)
+                    parameter->setValue (values.nextFloat());
+                block.clear();
+                plugin.processBlock (block, midi);
+            }
+            automating = false;
+        });
+        while (automating)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+        automation.join();
+
+        juce::MemoryBlock state;
+        plugin.getStateInformation (state);
+        std::vector<float> held;
+        for (auto* parameter : parameters)
+            held.push_back (parameter->getValue());
+
+        for (auto* changed : parameters)
+        {
+            changed->setValue (random.nextFloat());
+            plugin.setStateInformation (state.getData(), (int) state.getSize());
+            for (int i = 0; i < parameters.size(); ++i)
+            {
+                const auto name = parameters[i]->getName (1024);
+                // Floats are saved with five decimals; switches and the choice exactly.
+                const float tolerance = parameters[i]->isDiscrete() ? 0.0f : 0.000006f;
+                ASSERT_NEAR (parameters[i]->getValue(), held[(size_t) i], tolerance)
+                    << name << " after " << changed->getName (1024) << " was changed and the state restored";
+                if (parameters[i]->isBoolean())
+                {
+                    ASSERT_TRUE (held[(size_t) i] == 0.0f || held[(size_t) i] == 1.0f) << name << " held " << held[(size_t) i];
+                }
+            }
+        }
+    }
 }

@@ -70,6 +70,31 @@ TEST (SafeXml, RefusesWhatNoDocumentOfOursHolds)
         EXPECT_EQ (SafeXml::parseBytes (text.data(), text.size()), nullptr) << what;
 }
 
+// XML allows tab, line feed and carriage return, and no other control character.
+TEST (SafeXml, EveryControlCharacterButTabAndLineEndsIsRefused)
+{
+    for (int c = 0x00; c < 0x20; ++c)
+    {
+        const std::string text = std::string ("<tavoriPatch a=\"1\">x") + (char) c + "y</tavoriPatch>";
+        const bool allowed = c == '\t' || c == '\n' || c == '\r';
+        EXPECT_EQ (SafeXml::parseBytes (text.data(), text.size()) != nullptr, allowed) << "character " << c;
+    }
+}
+
+// The size limit is the document's: a byte-order mark in front does not count.
+TEST (SafeXml, ByteOrderMarkBeforeADocumentOfTheLimitIsRead)
+{
+    const auto document = [] (juce::int64 size) {
+        const std::string open = "<tavoriPatch><!--", close = "--></tavoriPatch>";
+        return open + std::string ((size_t) size - open.size() - close.size(), ' ') + close;
+    };
+    const std::string mark = "\xEF\xBB\xBF";
+    const auto atLimit = mark + document (SafeXml::maxFileSize);
+    const auto overLimit = mark + document (SafeXml::maxFileSize + 1);
+    EXPECT_NE (SafeXml::parseBytes (atLimit.data(), atLimit.size()), nullptr);
+    EXPECT_EQ (SafeXml::parseBytes (overLimit.data(), overLimit.size()), nullptr);
+}
+
 // JUCE walks its trees recursively; 32 levels is far beyond our documents' five.
 TEST (SafeXml, NestingIsReadUpToThirtyTwoLevels)
 {

@@ -144,6 +144,29 @@ TEST (Settings, TheCopyMarkIsWrittenRightAfterTheCopy)
     EXPECT_FALSE (empty.settings().exists());
 }
 
+// A copy that fails (here the preset folder cannot be made: a file has its parent's name)
+// leaves the mark false, in memory and on disk, so a later window tries again.
+TEST (Settings, AFailedCopyIsTriedAgainLater)
+{
+    Folders folders;
+    folders.addFactoryPreset ("Ver.1.0.0", "Black Hole.lwhlp");
+    const auto blocker = folders.target().getParentDirectory();
+    ASSERT_TRUE (blocker.replaceWithText ("not a folder"));
+
+    PluginSettings first;
+    first.restoreDefaultPreset (false, folders.factory(), folders.target(), folders.settings());
+    EXPECT_FALSE (first.v100Copied);
+    first.write (folders.settings()); // as the window does when it closes
+
+    ASSERT_TRUE (blocker.deleteFile());
+    PluginSettings later;
+    later.read (folders.settings());
+    EXPECT_FALSE (later.v100Copied);
+    later.restoreDefaultPreset (false, folders.factory(), folders.target(), folders.settings());
+    EXPECT_TRUE (later.v100Copied);
+    EXPECT_TRUE (folders.target().getChildFile ("Black Hole.lwhlp").existsAsFile());
+}
+
 // However the copy comes to run again (a lost mark, forced, the fallback folder), a preset
 // the user already has keeps the user's content; only missing files are added.
 TEST (Settings, TheCopyNeverReplacesTheUsersFiles)

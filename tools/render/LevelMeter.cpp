@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-LevelMeter::LevelMeter (int numChannels) : peaks ((size_t) numChannels, 0.0f), sumsOfSquares ((size_t) numChannels, 0.0)
+LevelMeter::LevelMeter (int numChannels, bool clips)
+    : peaks ((size_t) numChannels, 0.0f), sumsOfSquares ((size_t) numChannels, 0.0), countsClipping (clips)
 {
 }
 
@@ -18,7 +19,9 @@ void LevelMeter::add (const juce::AudioBuffer<float>& buffer, int startSample, i
                 ++numNonFinite;
                 continue;
             }
-            peaks[channel] = juce::jmax (peaks[channel], std::abs (samples[n]));
+            const float magnitude = std::abs (samples[n]);
+            peaks[channel] = juce::jmax (peaks[channel], magnitude);
+            numClipped += countsClipping && magnitude > 1.0f ? 1 : 0;
             sumsOfSquares[channel] += (double) samples[n] * samples[n];
         }
     }
@@ -38,6 +41,8 @@ juce::String LevelMeter::describe() const
     auto text = channels.joinIntoString (", ");
     if (numNonFinite > 0)
         text << " (" << numNonFinite << " non-finite samples)";
+    if (numClipped > 0)
+        text << " (" << numClipped << " samples clipped at full scale)";
     return text;
 }
 

@@ -2,8 +2,10 @@
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
+#include "tools/render/InterruptCleanup.h"
+
 // The WAV being written. It goes to a temporary file beside the target, which takes the
-// target's place only in commit(): a failed render leaves no partial file behind.
+// target's place only in commit(): a failed or interrupted render leaves no partial file behind.
 class OutputFile
 {
 public:
@@ -16,5 +18,6 @@ public:
 private:
     juce::File target;
     juce::TemporaryFile temporary;
+    InterruptCleanup cleanup { temporary.getFile() };
     std::unique_ptr<juce::AudioFormatWriter> writer;
 };

@@ -8,8 +8,11 @@
 #include "WhirlaneProduct.h"
 
 #include "tools/render/InputAudio.h"
+#include "tools/render/InterruptCleanup.h"
 #include "tools/render/LevelMeter.h"
 #include "tools/render/OutputFile.h"
+#include "tools/render/PluginSearch.h"
+#include "tools/render/PresetFolders.h"
 #include "tools/render/PresetFile.h"
 #include "tools/render/ProgressBar.h"
 #include "tools/render/RenderError.h"
@@ -19,15 +22,52 @@
 
 namespace
 {
-// Installed as <prefix>/bin/whirlane-render, the tool hosts the bundle installed in
-// <prefix>/lib/vst3; run from its build tree, the bundle built beside it.
-juce::File defaultPlugin()
+juce::String lookedIn (const juce::Array<juce::File>& places)
 {
-    const juce::File built (juce::String::fromUTF8 (WHIRLANE_DEFAULT_PLUGIN));
-    const auto folder = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getParentDirectory();
-    if (folder.getFileName() == "bin")
-        return folder.getSiblingFile ("lib").getChildFile ("vst3").getChildFile (built.getFileName());
-    return built;
+    juce::StringArray paths;
+    for (const auto& place : places)
+        paths.add (place.getFullPathName());
+    return "looked in " + paths.joinIntoString (", ");
+}
+
+juce::String defaultPluginLine (const PluginSearch& search)
+{
+    const auto found = search.found();
+    if (found == juce::File())
+        return "Default plug-in: none found (" + lookedIn (search.places()) + ")";
+    return "Default plug-in: " + found.getFullPathName();
+}
+
+juce::File defaultPlugin (const PluginSearch& search)
+{
+    const auto found = search.found();
+    if (found == juce::File())
+        throw RenderError ("plug-in not found (" + lookedIn (search.places()) + "); name one with --plugin");
+    return found;
+}
+
+// A path when it names a file (or a folder to look in); otherwise a preset's name.
+juce::File presetFile (const juce::String& given)
+{
+    const auto asPath = juce::File::getCurrentWorkingDirectory().getChildFile (given);
+    if (asPath.exists() || given.containsChar ('/'))
+        return asPath;
+
+    const auto folders = PresetFolders::forThisMachine();
+    const auto named = folders.find (given);
+    if (named == juce::File())
+        throw RenderError ("--preset " + given + ": no such file, and no preset of that name (" + lookedIn (folders.places()) + ")");
+    return named;
+}
+
+void listPresets()
+{
+    const auto folders = PresetFolders::forThisMachine();
+    const auto presets = folders.all();
+    if (presets.isEmpty())
+        std::cout << "no presets found (" << lookedIn (folders.places()) << ")" << std::endl;
+    for (const auto& preset : presets)
+        std::cout << preset.getFileNameWithoutExtension().paddedRight (' ', 24) << "  " << preset.getFullPathName() << std::endl;
 }
 
 juce::StringArray argumentsOf (int argc, char* argv[])
@@ -105,7 +145,7 @@ juce::String render (RenderHost& host, const InputAudio& input, const RenderOpti
 {
     host.prepare (options.layout, input.sampleRate(), options.blockSize, options.tempo);
     output.emplace (options.output, input.sampleRate(), options.outputChannels(), options.bitsPerSample());
-    LevelMeter meter (options.outputChannels());
+    LevelMeter meter (options.outputChannels(), options.format != RenderOptions::Format::float32);
     renderBlocks (host, input, options.blockSize, *output, meter);
     host.release();
     return summary (input, meter, options.output);
@@ -116,7 +156,7 @@ int run (const juce::StringArray& arguments)
     auto options = RenderOptions::parse (arguments);
     if (options.showHelp)
     {
-        std::cout << RenderOptions::helpText (defaultPlugin());
+        std::cout << RenderOptions::helpText (defaultPluginLine (PluginSearch::forThisProgram()));
         return 0;
     }
     if (options.showVersion)
@@ -124,8 +164,13 @@ int run (const juce::StringArray& arguments)
         std::cout << "whirlane-render (" WHIRLANE_PRODUCT_NAME ") " << WHIRLANE_VERSION << std::endl;
         return 0;
     }
+    if (options.listPresets)
+    {
+        listPresets();
+        return 0;
+    }
     if (options.plugin == juce::File())
-        options.plugin = defaultPlugin();
+        options.plugin = defaultPlugin (PluginSearch::forThisProgram());
 
     // Every file is read, and every file to write opened, before the plug-in loads: a wrong
     // one fails fast.
@@ -134,8 +179,8 @@ int run (const juce::StringArray& arguments)
         input.emplace (options);
     const auto state = options.state != juce::File() ? StateFile::load (options.state) : juce::MemoryBlock();
     std::optional<PresetFile> preset;
-    if (options.preset != juce::File())
-        preset.emplace (options.preset);
+    if (options.appliesPreset())
+        preset.emplace (presetFile (options.preset));
     std::optional<StateFile> savedState;
     if (options.savesState())
         savedState.emplace (options.saveState);
@@ -168,6 +213,7 @@ int run (const juce::StringArray& arguments)
 
 int main (int argc, char* argv[])
 {
+    InterruptCleanup::install();
     juce::ScopedJuceInitialiser_GUI juceInitialiser;
     try
     {

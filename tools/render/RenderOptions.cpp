@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include <sys/stat.h>
+
 #include "tools/render/NumberText.h"
 #include "tools/render/RenderError.h"
 #include "tools/render/TestSignal.h"
@@ -49,6 +51,16 @@ int parseProgram (const juce::String& text)
 juce::File parseFile (const juce::String& text)
 {
     return juce::File::getCurrentWorkingDirectory().getChildFile (text);
+}
+
+// By path, or as one file reached by two names (a link, "./x" and "x").
+bool isSameFile (const juce::File& a, const juce::File& b)
+{
+    struct stat first, second;
+    if (a == b)
+        return true;
+    return stat (a.getFullPathName().toRawUTF8(), &first) == 0 && stat (b.getFullPathName().toRawUTF8(), &second) == 0
+        && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 template <typename Value>
@@ -111,8 +123,16 @@ const Option optionTable[] = {
       [] (RenderOptions& o, const juce::String& v) { o.state = parseFile (v); } },
     { "--program", "N", "program to select after --state, before --preset and --set (0 to 11 for Lumiker Whirlane)",
       [] (RenderOptions& o, const juce::String& v) { o.program = parseProgram (v); } },
-    { "--preset", "FILE", "Lumiker Whirlane preset (.lwhlp) to apply before --set",
-      [] (RenderOptions& o, const juce::String& v) { o.preset = parseFile (v); } },
+    { "--preset", "NAME|FILE",
+      "Lumiker Whirlane preset to apply before --set: a .lwhlp file, or the name of one in the "
+      "user's preset folder or the factory presets (see --list-presets)",
+      [] (RenderOptions& o, const juce::String& v) {
+          if (v.isEmpty())
+              throw RenderError ("--preset: empty name");
+          o.preset = v;
+      } },
+    { "--list-presets", nullptr, "list the presets --preset finds by name, and where they are",
+      [] (RenderOptions& o, const juce::String&) { o.listPresets = true; } },
     { "--save-state", "FILE",
       "write the plug-in's state, once --state, --program, --preset and --set are applied; "
       "without --output nothing is rendered",
@@ -158,7 +178,7 @@ RenderOptions RenderOptions::parse (const juce::StringArray& arguments)
         option.apply (options, value);
     }
 
-    if (! options.showHelp && ! options.showVersion)
+    if (! options.onlyInforms())
         options.complete();
     return options;
 }
@@ -185,6 +205,13 @@ void RenderOptions::completeRender()
 {
     if (output.isDirectory())
         throw RenderError ("output is a directory: " + output.getFullPathName());
+    if (! output.hasFileExtension (writableExtensions().joinIntoString (";")))
+        throw RenderError ("--output " + output.getFullPathName() + ": cannot write "
+                           + (output.getFileExtension().isEmpty() ? juce::String ("a file without an extension")
+                                                                  : "\"" + output.getFileExtension() + "\" files")
+                           + "; it writes WAV (" + writableExtensions().joinIntoString (", ") + ")");
+    if (hasInputFile() && isSameFile (input, output))
+        throw RenderError ("--input and --output name the same file: " + output.getFullPathName());
 
     if (hasInputFile())
     {
@@ -199,7 +226,7 @@ void RenderOptions::completeRender()
     }
 }
 
-juce::String RenderOptions::helpText (const juce::File& defaultPlugin)
+juce::String RenderOptions::helpText (const juce::String& defaultPluginLine)
 {
     juce::String text;
     text << "usage: whirlane-render [options] --output FILE\n"
@@ -213,7 +240,8 @@ juce::String RenderOptions::helpText (const juce::File& defaultPlugin)
         text << head.paddedRight (' ', 40) << option.help << "\n";
     }
 
-    text << "\nDefault plug-in: " << defaultPlugin.getFullPathName() << "\n"
+    text << "\n"
+         << defaultPluginLine << "\n"
          << "Errors print one line starting with \"whirlane-render: \" and exit with status 1.\n";
     return text;
 }

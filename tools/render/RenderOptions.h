@@ -24,7 +24,10 @@ public:
 
     // Throws RenderError for anything it cannot make sense of.
     static RenderOptions parse (const juce::StringArray& arguments);
-    static juce::String helpText (const juce::File& defaultPlugin);
+    // The default plug-in line says which bundle the tool will host without --plugin.
+    static juce::String helpText (const juce::String& defaultPluginLine);
+    // The output file types the tool writes, as "--output" names them.
+    static juce::StringArray writableExtensions() { return { ".wav", ".wave" }; }
 
     int inputChannels() const { return layout == Layout::stereo ? 2 : 1; }
     int outputChannels() const { return layout == Layout::mono ? 1 : 2; }
@@ -33,9 +36,13 @@ public:
     // Without --output only the state is saved, and nothing is rendered.
     bool renders() const { return output != juce::File(); }
     bool savesState() const { return saveState != juce::File(); }
+    bool appliesPreset() const { return preset.isNotEmpty(); }
+    // Help, version and the preset list answer at once, without a plug-in.
+    bool onlyInforms() const { return showHelp || showVersion || listPresets; }
 
     bool showHelp = false;
     bool showVersion = false;
+    bool listPresets = false;
     juce::File plugin;
     juce::File input;
     juce::String signal;
@@ -46,7 +53,8 @@ public:
     // Applied in this order: state, program, preset, then the settings.
     juce::File state;
     std::optional<int> program;
-    juce::File preset;
+    // A preset file's path, or the name of one in the preset folders.
+    juce::String preset;
     juce::File saveState;
     std::optional<int> sampleRate;
     int blockSize = 512;

@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include "tools/render/InterruptCleanup.h"
+
 // A saved host state: the raw bytes of the plug-in's getStateInformation block. Writing
 // goes to a temporary file beside the target, which replaces it only in commit(), so a
 // failed run leaves no partial file behind.
@@ -25,5 +27,6 @@ private:
 
     juce::File target;
     juce::TemporaryFile temporary;
+    InterruptCleanup cleanup { temporary.getFile() };
     std::unique_ptr<juce::FileOutputStream> stream;
 };
