@@ -95,6 +95,7 @@ private:
     {
         using Kernel = decltype (load (std::declval<const Elements&>()...));
 
+        // Not explicit: the phase array below is initialised from brace lists.
         Stage (Elements&... e) : kernel (load (e...)), elements (&e...) {}
         ~Stage()
         {
