@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "dsp/Whirlane.h"
 
@@ -18,17 +20,20 @@
 //
 // Every element's coefficients and memory are copied into a kernel here and written back
 // after the block: through the members, every output store might have overwritten them.
+// A Stage does both copies, and its declaration (at the end of the class) is the one place
+// that says which engine element(s) a kernel runs: a new stage is that declaration and its
+// stage function.
 template <typename Lanes, typename Bands>
 class WhirlaneSignalPath
 {
 public:
-    // Runs a block through the engine's elements and leaves their state in the engine.
+    // Runs a block through the engine's elements; their state goes back into the engine as
+    // the path's stages end.
     template <typename Channels>
     static void run (Whirlane& w, Channels channels, int numSamples)
     {
         WhirlaneSignalPath path (w, Channels::alwaysPanned);
         path.process (channels, numSamples);
-        path.storeInto (w);
     }
 
     static constexpr int chunkLength = 64;
@@ -46,37 +51,62 @@ public:
         Bands bands[chunkLength];
     };
 
-    WhirlaneSignalPath (const Whirlane& w, bool alwaysPanned)
-        : g (WhirlaneMapping::mixCompensation (w.mix)), target (w.distance + 1e-20f), smoothing (w.distanceCoeff),
-          panned (alwaysPanned || w.stereoOn), shifted (w.crossoverShiftOn), panLaw (w.width, w.reverseOn), cosine (w.cosOsc.kernel()),
-          sine (w.sineOsc.kernel()), smoothed (w.distanceSmoothed), dcIn (w.inputDcBlock.kernel<Lanes>()),
-          crossover (BiquadFilter::bandKernel<Lanes, Bands> (w.lowSplit, w.highSplit)), lowLine (w.lowDelay.kernel<Lanes>()),
-          highLine (w.highDelay.kernel<Lanes>()), dcOut (w.outputDcBlock.kernel<Lanes>()), wet (w.wetVolume.kernel()),
-          dry (w.dryVolume.kernel()), output (w.outputVolume.kernel())
+    WhirlaneSignalPath (Whirlane& w, bool alwaysPanned)
+        : engine (w), g (WhirlaneMapping::mixCompensation (w.mix)), target (w.distance + 1e-20f), smoothing (w.distanceCoeff),
+          panned (alwaysPanned || w.stereoOn), shifted (w.crossoverShiftOn), panLaw (w.width, w.reverseOn)
     {
         std::copy (w.allpassDepth, w.allpassDepth + 4, depths);
         std::copy (w.allpassOffset, w.allpassOffset + 4, offsets);
-        for (int k = 0; k < 4; ++k)
-            phase[k] = ModulatingAllpassFilter::bandKernel<Lanes, Bands> (w.allpass[k], w.allpass[k + 4]);
     }
 
 private:
-    void storeInto (Whirlane& w) const
+    // How a kernel is made from its element(s) and written back into them. A band kernel runs
+    // a drum and a horn element of one kind side by side.
+    static WavetableRotaryOsc::Kernel load (const WavetableRotaryOsc& osc) { return osc.kernel(); }
+    static SmoothVolume::Kernel load (const SmoothVolume& volume) { return volume.kernel(); }
+    static OnePole::Kernel<Lanes> load (const OnePole& filter) { return filter.kernel<Lanes>(); }
+    static ModulatingDelayLine::Kernel<Lanes> load (const ModulatingDelayLine& line) { return line.kernel<Lanes>(); }
+    static float load (float value) { return value; }
+
+    template <typename Element>
+    static auto load (const Element& low, const Element& high)
     {
-        w.cosOsc.storeKernel (cosine);
-        w.sineOsc.storeKernel (sine);
-        w.distanceSmoothed = smoothed;
-        w.inputDcBlock.storeKernel (dcIn);
-        BiquadFilter::storeBandKernel (crossover, w.lowSplit, w.highSplit);
-        w.lowDelay.storeKernel (lowLine);
-        w.highDelay.storeKernel (highLine);
-        for (int k = 0; k < 4; ++k)
-            ModulatingAllpassFilter::storeBandKernel (phase[k], w.allpass[k], w.allpass[k + 4]);
-        w.outputDcBlock.storeKernel (dcOut);
-        w.wetVolume.storeKernel (wet);
-        w.dryVolume.storeKernel (dry);
-        w.outputVolume.storeKernel (output);
+        return Element::template bandKernel<Lanes, Bands> (low, high);
     }
+
+    template <typename Kernel, typename Element>
+    static void store (const Kernel& k, Element& element)
+    {
+        element.storeKernel (k);
+    }
+
+    static void store (float k, float& value) { value = k; }
+
+    template <typename Kernel, typename Element>
+    static void store (const Kernel& k, Element& low, Element& high)
+    {
+        Element::storeBandKernel (k, low, high);
+    }
+
+    // A kernel made from the engine's element(s) as the path starts a block, and written
+    // back into them as the path ends. The stage functions work on local copies of it.
+    template <typename... Elements>
+    struct Stage
+    {
+        using Kernel = decltype (load (std::declval<const Elements&>()...));
+
+        // Not explicit: the phase array below is initialised from brace lists.
+        Stage (Elements&... e) : kernel (load (e...)), elements (&e...) {}
+        ~Stage()
+        {
+            std::apply ([this] (Elements*... e) { store (kernel, *e...); }, elements);
+        }
+        Stage (const Stage&) = delete;
+        Stage& operator= (const Stage&) = delete;
+
+        Kernel kernel;
+        std::tuple<Elements*...> elements;
+    };
 
     template <typename Channels>
     void process (Channels channels, int numSamples)
@@ -116,7 +146,7 @@ private:
     template <typename Channels>
     void turnRotorsAndSplitBands (Chunk& c, Channels channels, int start, int n)
     {
-        if (cosine.movesWith (sine))
+        if (cosine.kernel.movesWith (sine.kernel))
             turnRotorsAndSplitBands<true> (c, channels, start, n);
         else
             turnRotorsAndSplitBands<false> (c, channels, start, n);
@@ -126,9 +156,9 @@ private:
     template <bool alike, typename Channels>
     void turnRotorsAndSplitBands (Chunk& c, Channels channels, int start, int n)
     {
-        auto cos = cosine, sin = sine;
-        auto dc = dcIn;
-        auto split = crossover;
+        auto cos = cosine.kernel, sin = sine.kernel;
+        auto dc = dcIn.kernel;
+        auto split = crossover.kernel;
         for (int i = 0; i < n; ++i)
         {
             if constexpr (alike)
@@ -150,10 +180,10 @@ private:
         }
         if constexpr (alike)
             sin.keepPaceWith (cos);
-        cosine = cos;
-        sine = sin;
-        dcIn = dc;
-        crossover = split;
+        cosine.kernel = cos;
+        sine.kernel = sin;
+        dcIn.kernel = dc;
+        crossover.kernel = split;
     }
 
     // The distance glides to its target; a value the glide leaves as it is stays for the
@@ -161,7 +191,7 @@ private:
     void smoothDistance (Chunk& c, int n)
     {
         const float t = target, k = smoothing;
-        float s = smoothed;
+        float s = smoothed.kernel;
         const auto step = [t, k] (float value) { return (value - t) * k + t; };
         if (step (s) == s)
         {
@@ -173,7 +203,7 @@ private:
             s = step (s);
             c.distance[i] = s;
         }
-        smoothed = s;
+        smoothed.kernel = s;
     }
 
     // The amplitude modulation and the modulation of the delays and phase shifters.
@@ -211,12 +241,12 @@ private:
     void delayAndShiftPhase (Chunk& c, int n)
     {
         using Line = ModulatingDelayLine::Kernel<Lanes>;
-        auto low = lowLine, high = highLine;
+        auto low = lowLine.kernel, high = highLine.kernel;
         typename Line::template Taps<chunkLength> lowTaps, highTaps;
         low.readTaps (c.lowMod, lowTaps, n);
         high.readTaps (c.highMod, highTaps, n);
 
-        auto s0 = phase[0], s1 = phase[1], s2 = phase[2], s3 = phase[3];
+        auto s0 = phase[0].kernel, s1 = phase[1].kernel, s2 = phase[2].kernel, s3 = phase[3].kernel;
         for (int i = 0; i < n; ++i)
         {
             Bands x = Line::processBands (low, high, c.bands[i], lowTaps[i], highTaps[i]);
@@ -225,18 +255,18 @@ private:
             x = s2.tick (x, Bands (c.phaseCoeff[2][i]));
             c.bands[i] = s3.tick (x, Bands (c.phaseCoeff[3][i]));
         }
-        lowLine = low;
-        highLine = high;
-        phase[0] = s0;
-        phase[1] = s1;
-        phase[2] = s2;
-        phase[3] = s3;
+        lowLine.kernel = low;
+        highLine.kernel = high;
+        phase[0].kernel = s0;
+        phase[1].kernel = s1;
+        phase[2].kernel = s2;
+        phase[3].kernel = s3;
     }
 
     template <typename Channels>
     void mix (Chunk& c, Channels channels, int start, int n)
     {
-        const bool resting = wet.rests() && dry.rests() && output.rests();
+        const bool resting = wet.kernel.rests() && dry.kernel.rests() && output.kernel.rests();
         if (panned && resting)
             mixBands<true, true> (c, channels, start, n);
         else if (panned)
@@ -253,8 +283,8 @@ private:
     template <bool withGains, bool resting, typename Channels>
     void mixBands (const Chunk& c, Channels channels, int start, int n)
     {
-        auto dc = dcOut;
-        auto wetGain = wet, dryGain = dry, outputGain = output;
+        auto dc = dcOut.kernel;
+        auto wetGain = wet.kernel, dryGain = dry.kernel, outputGain = output.kernel;
         const auto scale = [] (SmoothVolume::Kernel& gain, Lanes x) {
             if constexpr (resting)
                 return gain.applyResting (x);
@@ -280,12 +310,13 @@ private:
 
             channels.write (start + i, out);
         }
-        dcOut = dc;
-        wet = wetGain;
-        dry = dryGain;
-        output = outputGain;
+        dcOut.kernel = dc;
+        wet.kernel = wetGain;
+        dry.kernel = dryGain;
+        output.kernel = outputGain;
     }
 
+    Whirlane& engine; // what the stages below are made from and written back to
     const double g;
     const float target;
     const float smoothing;
@@ -294,12 +325,17 @@ private:
     const WhirlaneMapping::PanLaw panLaw;
     float depths[4], offsets[4];
 
-    WavetableRotaryOsc::Kernel cosine, sine;
-    float smoothed;
-    OnePole::Kernel<Lanes> dcIn;
-    BiquadFilter::Kernel<Bands> crossover;
-    ModulatingDelayLine::Kernel<Lanes> lowLine, highLine;
-    ModulatingAllpassFilter::Kernel<Bands> phase[4];
-    OnePole::Kernel<Lanes> dcOut;
-    SmoothVolume::Kernel wet, dry, output;
+    // The engine's elements as this block runs them.
+    Stage<WavetableCosRotaryOsc> cosine { engine.cosOsc };
+    Stage<WavetableSineRotaryOsc> sine { engine.sineOsc };
+    Stage<float> smoothed { engine.distanceSmoothed };
+    Stage<OnePole> dcIn { engine.inputDcBlock };
+    Stage<BiquadFilter, BiquadFilter> crossover { engine.lowSplit, engine.highSplit };
+    Stage<ModulatingDelayLine> lowLine { engine.lowDelay }, highLine { engine.highDelay };
+    Stage<ModulatingAllpassFilter, ModulatingAllpassFilter> phase[4] { { engine.allpass[0], engine.allpass[4] },
+                                                                       { engine.allpass[1], engine.allpass[5] },
+                                                                       { engine.allpass[2], engine.allpass[6] },
+                                                                       { engine.allpass[3], engine.allpass[7] } };
+    Stage<OnePole> dcOut { engine.outputDcBlock };
+    Stage<SmoothVolume> wet { engine.wetVolume }, dry { engine.dryVolume }, output { engine.outputVolume };
 };

@@ -1,3 +1,21 @@
+// How a restored state reaches the engine. setStateInformation parses the document and
+// calls readPreset (document, false); BankDocuments::readState writes every program and
+// channel straight into the bank and names the program to make current; setCurrentProgram
+// hands it to replaceLiveSet, which suspends processing, clears paramsCalculated and pushes
+// the live channel into the 14 host parameters. Each push comes back through
+// parameterValueChanged, the one entry for every change: setParameterFromIndex stores the
+// value in the bank (for a pushed channel, the value it already held) and, as the engine is
+// about to be recalculated whole, leaves the engine alone. forceCalcParams then reads all
+// 14 values back from the parameters into the engine at once, and processing resumes.
+// A program change, an A/B switch and a preset file take the same road from the host
+// parameters on; a single change instead reaches the engine through pendingChanges, which
+// the audio thread applies at the start of its next block.
+//
+// The engine takes the value read back from the parameter (hostValue), not the one the
+// listener was handed: the parameter has already put it where the host shows it (a switch
+// at 0 or 1, the note value on its index, a number on its grid), and when two threads set
+// one parameter at once, the value the parameter kept is the one that must win.
+
 #include "plugin/PluginProcessor.h"
 
 #include <array>
@@ -183,9 +201,12 @@ void LumikerWhirlaneAudioProcessor::setParameterFromIndex (int index, float valu
     parametersChanged = true;
 
     // Once audio may be running, the engine is only written by the audio thread itself.
+    // While a whole set is being replaced the next forceCalcParams reads every value, and
+    // would only throw a queued change away.
     if (isReady)
     {
-        pendingChanges.push (index, hostValue (index));
+        if (paramsCalculated)
+            pendingChanges.push (index, hostValue (index));
         return;
     }
 
@@ -217,6 +238,9 @@ void LumikerWhirlaneAudioProcessor::calc()
 // Only called where no block runs: from prepareToPlay or between suspendProcessing calls.
 void LumikerWhirlaneAudioProcessor::forceCalcParams (bool)
 {
+    // Raised before the values are read: a change that arrives on another thread from here
+    // on is queued, so one that misses the read below is still applied at the next block.
+    paramsCalculated = true;
     pendingChanges.clear();
     rotaryModule.resetBuffer();
     rotaryModule.resetCoeffs();
@@ -224,7 +248,6 @@ void LumikerWhirlaneAudioProcessor::forceCalcParams (bool)
     for (int index = 0; index < Whirlane::numParameters; ++index)
         rotaryModule.setParameter (index, engineValue (index, hostValue (index)));
     rotaryModule.forceCalcParams();
-    paramsCalculated = true;
 }
 
 //==============================================================================
