@@ -165,28 +165,21 @@ protected:
         freshValues = hostValues (target);
 
         // A project a fresh instance does not hold: edits in two programs, the second
-        // one current.
+        // one current. (Values a document's five decimals and the parameters' grid both
+        // hold exactly, so the host reads back the very floats it sent.)
         source.prepare();
-        for (const auto& [name, value] : { std::pair { "rate", 0.3f }, { "mix", 0.2f }, { "reverseOn", 1.0f } })
-            source.setParameter (parameterId (name), value);
+        for (const auto& [name, value] : { std::pair { "rate", 0.25f }, { "mix", 0.75f }, { "reverseOn", 1.0f } })
+            source.findParameterNamed (name)->setValueNotifyingHost (value);
         runBlock (source);
         source.plugin().setCurrentProgram (5);
         runBlock (source);
-        for (const auto& [name, value] : { std::pair { "depth", 0.1f }, { "stereoOn", 1.0f }, { "width", 0.75f } })
-            source.setParameter (parameterId (name), value);
+        for (const auto& [name, value] : { std::pair { "depth", 0.125f }, { "stereoOn", 1.0f }, { "width", 0.625f } })
+            source.findParameterNamed (name)->setValueNotifyingHost (value);
         runBlock (source);
         saved = componentState (source);
         savedValues = hostValues (source);
         ASSERT_GT (saved.getSize(), chunkAt);
         ASSERT_NE (freshValues, savedValues);
-    }
-
-    static juce::String parameterId (const juce::String& name)
-    {
-        for (const auto& row : expectedParameters)
-            if (name == row.name)
-                return row.id;
-        return {};
     }
 
     // Restores the bytes into an instance holding a fresh state, checks what it holds (and

@@ -30,7 +30,8 @@ public:
     const juce::String& getLoadError() const { return loadError; }
     juce::AudioPluginInstance& plugin() { return *instance; }
 
-    // Null when the plug-in does not expose that parameter ID.
+    // Null when the plug-in does not expose that parameter ID: the ID as the host sees it,
+    // which for a VST3 is the number JUCE's wrapper makes of our string ID, not the string.
     juce::AudioProcessorParameter* findParameter (const juce::String& id) const;
     // Null when no parameter has that name.
     juce::AudioProcessorParameter* findParameterNamed (const juce::String& name) const;
