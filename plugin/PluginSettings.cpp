@@ -72,7 +72,7 @@ void PluginSettings::restoreDefaultPreset (bool force, const juce::File& factory
     else if (v100Copied)
         return;
 
-    const auto versioned = factory.getChildFile (juce::String ("Ver.") + Tavori::versionString);
+    const auto versioned = Tavori::Directory::thisVersionsFactoryPresets (factory);
     if (versioned.isDirectory())
         v100Copied = copyMissingFiles (versioned, target);
 
@@ -82,7 +82,7 @@ void PluginSettings::restoreDefaultPreset (bool force, const juce::File& factory
         return;
     }
 
-    const auto fallback = factory.getChildFile ("All");
+    const auto fallback = Tavori::Directory::everyVersionsFactoryPresets (factory);
     if ((force || ! target.isDirectory()) && fallback.isDirectory())
         copyMissingFiles (fallback, target);
 }

@@ -14,8 +14,8 @@ PresetFolders::PresetFolders (juce::Array<juce::File> searchOrder) : folders (st
 PresetFolders PresetFolders::forThisMachine()
 {
     const auto factory = Tavori::Directory::factoryPresets();
-    return PresetFolders ({ Tavori::Directory::presets (false), factory.getChildFile (juce::String ("Ver.") + Tavori::versionString),
-                            factory.getChildFile ("All") });
+    return PresetFolders ({ Tavori::Directory::presets (false), Tavori::Directory::thisVersionsFactoryPresets (factory),
+                            Tavori::Directory::everyVersionsFactoryPresets (factory) });
 }
 
 juce::File PresetFolders::find (const juce::String& name) const

@@ -75,4 +75,14 @@ juce::File factoryPresets()
 {
     return defaultPresets.getChildFile (projectName);
 }
+
+juce::File thisVersionsFactoryPresets (const juce::File& factory)
+{
+    return factory.getChildFile (juce::String ("Ver.") + versionString);
+}
+
+juce::File everyVersionsFactoryPresets (const juce::File& factory)
+{
+    return factory.getChildFile ("All");
+}
 } // namespace Tavori::Directory

@@ -19,6 +19,9 @@ juce::File presets (bool keepSpaces);
 juce::File defaultPreset (const juce::String& extension, bool keepSpaces);
 // The product's machine-wide factory presets, one sub-folder per version and "All".
 juce::File factoryPresets();
+// factory's sub-folder for this version, and the one for every version.
+juce::File thisVersionsFactoryPresets (const juce::File& factory);
+juce::File everyVersionsFactoryPresets (const juce::File& factory);
 
 // The absolute folders of a colon-separated search path, or the usual shared data folders
 // when it names none.
