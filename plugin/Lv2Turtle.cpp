@@ -15,9 +15,13 @@ juce::String quoted (const juce::String& text)
     return "\"" + text.replace ("\\", "\\\\").replace ("\"", "\\\"") + "\"";
 }
 
-juce::String presetUri (const juce::String& pluginUri, size_t index)
+// The preset's subject, up to the statements that follow its label.
+void writePresetHead (juce::OutputStream& out, const juce::String& pluginUri, size_t index, const char* name)
 {
-    return "<" + pluginUri + ":preset" + juce::String (index + 1) + ">";
+    out << "<" << pluginUri << ":preset" << (int) index + 1 << ">\n"
+        << "\ta pset:Preset ;\n"
+        << "\tlv2:appliesTo <" << pluginUri << "> ;\n"
+        << "\trdfs:label " << quoted (name) << " ;\n";
 }
 
 void writeScalePoints (juce::OutputStream& out, const juce::AudioProcessorParameter& parameter)
@@ -70,11 +74,10 @@ void writePresetDeclarations (juce::OutputStream& out, const juce::String& plugi
 {
     const auto& presets = FactoryPresets::all();
     for (size_t i = 0; i < presets.size(); ++i)
-        out << presetUri (pluginUri, i) << "\n"
-            << "\ta pset:Preset ;\n"
-            << "\tlv2:appliesTo <" << pluginUri << "> ;\n"
-            << "\trdfs:label " << quoted (presets[i].name) << " ;\n"
-            << "\trdfs:seeAlso <presets.ttl> .\n\n";
+    {
+        writePresetHead (out, pluginUri, i, presets[i].name);
+        out << "\trdfs:seeAlso <presets.ttl> .\n\n";
+    }
 }
 
 void writePresets (juce::OutputStream& out, const juce::String& pluginUri)
@@ -89,11 +92,8 @@ void writePresets (juce::OutputStream& out, const juce::String& pluginUri)
         LumikerWhirlaneAudioProcessor processor;
         FactoryPresets::applyTo (processor, presets[i]);
 
-        out << presetUri (pluginUri, i) << "\n"
-            << "\ta pset:Preset ;\n"
-            << "\tlv2:appliesTo <" << pluginUri << "> ;\n"
-            << "\trdfs:label " << quoted (presets[i].name) << " ;\n"
-            << "\tlv2:port ";
+        writePresetHead (out, pluginUri, i, presets[i].name);
+        out << "\tlv2:port ";
         bool first = true;
         for (const auto* parameter : processor.getParameters())
         {
