@@ -14,6 +14,7 @@
 #include <lv2/options/options.h>
 #include <lv2/urid/urid.h>
 
+#include "dsp/WhirlaneParameters.h"
 #include "tests/support/HostedWhirlane.h"
 #include "tests/support/ProcessorTestSupport.h"
 #include "tests/support/RealtimeGuard.h"
@@ -26,7 +27,7 @@ namespace
 {
 // The bundle's port layout, which hosts keep in their sessions.
 constexpr uint32_t audioIn = 0, audioOut = 2, latencyPort = 6, freeWheelingPort = 7, enabledPort = 8, firstParameterPort = 9;
-constexpr int numParameters = 14;
+constexpr int numParameters = (int) WhirlaneParameters::all.size();
 constexpr double sampleRate = 48000.0;
 
 class UridMap
@@ -123,8 +124,14 @@ public:
         }
     }
 
-    // The ports' defaults, as a host starts them: the bundle's Turtle has them too.
-    std::array<float, numParameters> controls { 1, 0, 0.59454f, 3, 0.7933f, 0.68994f, 1, 0, 0.37727f, 0.58013f, 0.76244f, 0.5f, 0, 0 };
+    // The ports' defaults, as a host starts them: the host defaults, a switch 0 or 1, a
+    // choice its index (the bundle's Turtle has them too).
+    std::array<float, numParameters> controls = [] {
+        std::array<float, numParameters> defaults {};
+        for (size_t i = 0; i < defaults.size(); ++i)
+            defaults[i] = WhirlaneParameters::all[i].hostDefault;
+        return defaults;
+    }();
     float latency = 0, freeWheeling = 0, enabled = 1;
 
 private:
@@ -132,7 +139,7 @@ private:
     LV2_Handle instance = nullptr;
 };
 
-constexpr int depthPort = 4, stereoOnPort = 12;
+constexpr int depthPort = Whirlane::depthIndex, stereoOnPort = Whirlane::stereoOnIndex;
 
 // What the VST3 bundle makes of the same input with depth 0.25 and stereo motion on.
 juce::AudioBuffer<float> throughTheVst3 (const juce::AudioBuffer<float>& input)

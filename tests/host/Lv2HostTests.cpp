@@ -230,9 +230,11 @@ TEST_F (Lv2Host, StateSavedThroughOneFormatRestoresThroughTheOther)
         // ports: its document's, the defaults here, which the plug-in does not apply over the
         // state it restored (the sound above).
         if (! fromVst3)
+        {
             for (const auto& row : expectedParameters)
                 EXPECT_NEAR (target.findParameterNamed (row.name)->getValue(), source.findParameterNamed (row.name)->getValue(), 1.0e-6f)
                     << row.name;
+        }
     }
 }
 
